@@ -1,0 +1,26 @@
+#include "store/AppState.h"
+
+namespace dorkat {
+
+IoResult SaveSetupFile(AppState& s) { return s.dir.Write(SetupFileName, FormatSetupFile(s.Setup)); }
+
+IoResult SavePlayerFile(AppState& s) { return s.dir.Write(PlayerFileName, FormatPlayerFile(s.Players)); }
+
+IoResult AppendPlayer(AppState& s, int sysId) {
+    return s.dir.Append(PlayerFileName, FormatPlayerRecord(s.Players[sysId]));
+}
+
+IoResult SaveStatsFile(AppState& s) {
+    if (s.Players.PlayerCount <= 0) return {};
+    return s.dir.Write(StatsFileName, FormatStatsFile(s.Stats, s.Players.PlayerCount));
+}
+
+bool ReportWrite(AppState& s, const IoResult& r) {
+    if (r.ok) return true;
+    s.dialogs.Beep();
+    s.dialogs.Message("The file could not be written:\r" + r.error + "\r\rNothing was saved; please check the disk.",
+                      Buttons::Ok, Icon::Critical, "File error");
+    return false;
+}
+
+}  // namespace dorkat

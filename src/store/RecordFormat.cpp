@@ -1,0 +1,185 @@
+#include "store/RecordFormat.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "store/Text.h"
+
+namespace dorkat {
+
+bool FieldValue::IsNumber() const { return kind == Kind::Unquoted && IsNumeric(text); }
+
+TextOrNumber TextOrNumber::From(const FieldValue& v) {
+    switch (v.kind) {
+        case FieldValue::Kind::Empty: return {};
+        case FieldValue::Kind::Unquoted:
+            if (IsNumeric(v.text)) return Number(ToNumber(v.text));
+            return Text(v.text);
+        default: return Text(v.text);
+    }
+}
+
+std::string TextOrNumber::AsText() const {
+    switch (kind) {
+        case Kind::Empty: return {};
+        case Kind::Text: return text;
+        case Kind::Number: return FormatNumber(number);
+    }
+    return {};
+}
+
+std::string FormatNumber(double n) {
+    if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 1e15) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", n);
+        return buf;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", n);
+    return buf;
+}
+
+// After a value: blanks, then one comma or one line end (CR LF, CR or LF).
+void RecordReader::SkipSeparator() {
+    while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+    if (pos_ >= data_.size()) return;
+    const char c = data_[pos_];
+    if (c == ',') {
+        ++pos_;
+    } else if (c == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    } else if (c == '\n') {
+        ++pos_;
+    }
+}
+
+std::optional<FieldValue> RecordReader::Next() {
+    if (AtEnd()) return std::nullopt;
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+    FieldValue v;
+    if (pos_ >= data_.size()) return v;  // blanks up to the end: an empty value
+    const char c = data_[pos_];
+    if (c == '"') {
+        const size_t close = data_.find('"', pos_ + 1);
+        const size_t stop = close == std::string_view::npos ? data_.size() : close;
+        v.kind = FieldValue::Kind::Quoted;
+        v.text = std::string(data_.substr(pos_ + 1, stop - pos_ - 1));
+        pos_ = close == std::string_view::npos ? data_.size() : close + 1;
+        // Anything between the closing quote and the separator is dropped.
+        while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+        SkipSeparator();
+        return v;
+    }
+    size_t end = pos_;
+    while (end < data_.size() && data_[end] != ',' && data_[end] != '\r' && data_[end] != '\n') ++end;
+    std::string text = TrimRight(data_.substr(pos_, end - pos_));
+    pos_ = end;
+    SkipSeparator();
+    if (text.size() >= 2 && text.front() == '#' && text.back() == '#') {
+        v.kind = FieldValue::Kind::Date;
+        v.text = text.substr(1, text.size() - 2);
+    } else if (!text.empty()) {
+        v.kind = FieldValue::Kind::Unquoted;
+        v.text = std::move(text);
+    }
+    return v;
+}
+
+bool RecordReader::ReadText(std::string& out) {
+    auto v = Next();
+    if (!v) return false;
+    out = v->text;
+    return true;
+}
+
+bool RecordReader::ReadInt(long& out) {
+    auto v = Next();
+    if (!v) return false;
+    if (v->kind == FieldValue::Kind::Empty) { out = 0; return true; }
+    if (v->kind == FieldValue::Kind::Date || !IsNumeric(v->text)) return false;
+    const double d = ToNumber(v->text);
+    if (!(std::fabs(d) < 2147483648.0)) return false;
+    out = RoundHalfEven(d);
+    return true;
+}
+
+bool RecordReader::ReadInt16(int& out) {
+    long n = 0;
+    if (!ReadInt(n) || n < -32768 || n > 32767) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+bool RecordReader::ReadTextOrNumber(TextOrNumber& out) {
+    auto v = Next();
+    if (!v) return false;
+    out = TextOrNumber::From(*v);
+    return true;
+}
+
+bool RecordReader::ReadDate(Date& out) {
+    auto v = Next();
+    if (!v) return false;
+    int y = 0, m = 0, d = 0;
+    if (v->kind != FieldValue::Kind::Date && v->kind != FieldValue::Kind::Quoted) return false;
+    if (std::sscanf(v->text.c_str(), "%d-%d-%d", &y, &m, &d) != 3) return false;
+    out = Date{y, m, d};
+    return out.IsValid();
+}
+
+void RecordWriter::Separate() {
+    if (!lineStart_) out_ += ',';
+    lineStart_ = false;
+}
+
+RecordWriter& RecordWriter::Text(std::string_view t) {
+    Separate();
+    out_ += '"';
+    out_ += t;
+    out_ += '"';
+    return *this;
+}
+
+RecordWriter& RecordWriter::Int(long n) {
+    Separate();
+    out_ += std::to_string(n);
+    return *this;
+}
+
+RecordWriter& RecordWriter::Number(double n) {
+    Separate();
+    out_ += FormatNumber(n);
+    return *this;
+}
+
+RecordWriter& RecordWriter::Empty() {
+    Separate();
+    return *this;
+}
+
+RecordWriter& RecordWriter::DateValue(const Date& d) {
+    Separate();
+    out_ += '#';
+    out_ += d.Iso();
+    out_ += '#';
+    return *this;
+}
+
+RecordWriter& RecordWriter::Value(const TextOrNumber& v) {
+    switch (v.kind) {
+        case TextOrNumber::Kind::Empty: return Empty();
+        case TextOrNumber::Kind::Text: return Text(v.text);
+        case TextOrNumber::Kind::Number: return Number(v.number);
+    }
+    return *this;
+}
+
+RecordWriter& RecordWriter::End() {
+    out_ += "\r\n";
+    lineStart_ = true;
+    return *this;
+}
+
+}  // namespace dorkat

@@ -1,0 +1,84 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Date.h"
+
+namespace dorkat {
+
+// One value as it stood in a file.
+struct FieldValue {
+    enum class Kind { Empty, Quoted, Unquoted, Date };
+    Kind kind = Kind::Empty;
+    std::string text;  // without quotes or '#' signs
+
+    bool IsEmpty() const { return kind == Kind::Empty; }
+    // Unquoted and reads as a number.
+    bool IsNumber() const;
+};
+
+// A value that may be held as text or as a number (membership numbers,
+// carried totals, the workfile name). It is written back as it is held.
+struct TextOrNumber {
+    enum class Kind { Empty, Text, Number };
+    Kind kind = Kind::Empty;
+    std::string text;
+    double number = 0;
+
+    static TextOrNumber Text(std::string t) { return {Kind::Text, std::move(t), 0}; }
+    static TextOrNumber Number(double n) { return {Kind::Number, {}, n}; }
+    static TextOrNumber From(const FieldValue& v);
+    bool IsEmpty() const { return kind == Kind::Empty; }
+    bool IsNumber() const { return kind == Kind::Number; }
+    // The value as text: a number as its plain decimal digits, empty as "".
+    std::string AsText() const;
+    bool operator==(const TextOrNumber&) const = default;
+};
+
+// Plain decimal form of a number: no exponent, "." as decimal point.
+std::string FormatNumber(double n);
+
+// Reads values one after another; commas and line ends both separate them.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view data) : data_(data) {}
+    bool AtEnd() const { return pos_ >= data_.size(); }
+    // The next value; nullopt when reading past the end of the data.
+    std::optional<FieldValue> Next();
+
+    // Typed reads. Each consumes one value and returns false when it is past
+    // the end or of the wrong kind for the field.
+    bool ReadText(std::string& out);
+    bool ReadInt(long& out);  // number field: empty gives 0, decimals round half to even
+    bool ReadInt16(int& out);  // as ReadInt, within -32768 .. 32767
+    bool ReadTextOrNumber(TextOrNumber& out);
+    bool ReadDate(Date& out);
+
+private:
+    void SkipSeparator();
+    std::string_view data_;
+    size_t pos_ = 0;
+};
+
+// Builds records in the exact written form.
+class RecordWriter {
+public:
+    RecordWriter& Text(std::string_view t);
+    RecordWriter& Int(long n);
+    RecordWriter& Number(double n);
+    RecordWriter& Empty();
+    RecordWriter& DateValue(const Date& d);
+    RecordWriter& Value(const TextOrNumber& v);
+    // Ends the record with CR LF.
+    RecordWriter& End();
+    const std::string& Str() const { return out_; }
+    std::string Take() { return std::move(out_); }
+
+private:
+    void Separate();
+    std::string out_;
+    bool lineStart_ = true;
+};
+
+}  // namespace dorkat
