@@ -1,1 +1,160 @@
-int main(){}
+// Start-up of the program: command line, the single-instance lock, and
+// either the main window or one of the batch commands.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLockFile>
+#include <QTimer>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "platform/Clock.h"
+#include "platform/DataDir.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtPrinter.h"
+#include "ratings/BatchCalculate.h"
+#include "shell/ui/dbh.h"
+#include "store/AppState.h"
+
+using namespace dorkat;
+
+namespace {
+
+const char* const kRunningAlready = "This application is running already!";
+
+// One lock per user: a second copy of the program, or a batch command while
+// the program runs, is refused. A lock left by a crashed copy is stale and
+// is taken over (QLockFile checks whether its owner still lives).
+std::unique_ptr<QLockFile> TakeInstanceLock() {
+    QString dir = qEnvironmentVariable("DORKAT_LOCK_DIR");
+    if (dir.isEmpty()) dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/dorkat-") +
+              qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", QStringLiteral("user")));
+    QDir().mkpath(dir);
+    auto lock = std::make_unique<QLockFile>(dir + QStringLiteral("/dorkat-instance.lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return nullptr;
+    return lock;
+}
+
+// The command given on the line, if any ("calculate"); "--help" and
+// "--version" count as commands too, since they need no window either.
+QString CommandOf(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("--help-all") ||
+            a == QLatin1String("--version") || a == QLatin1String("-v"))
+            return a;
+        if (a == QLatin1String("--dir") || a == QLatin1String("--from") || a == QLatin1String("--to") ||
+            a == QLatin1String("--pdf") || a == QLatin1String("--text")) {
+            ++i;
+            continue;
+        }
+        if (!a.startsWith('-')) return a;
+    }
+    return {};
+}
+
+void SetupParser(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Dorkat Ranking System: ratings and ranking lists of a club's players.\n"
+        "Without a command the program window opens on the data directory.\n\n"
+        "Commands:\n"
+        "  calculate [--from M] [--to M]   recalculate the ratings without a window"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("dir"), QStringLiteral("Data directory (default: the current directory)."),
+                      QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("from"), QStringLiteral("calculate: first month (default 1)."),
+                      QStringLiteral("M")});
+    parser.addOption({QStringLiteral("to"), QStringLiteral("calculate: last month (default: the current month)."),
+                      QStringLiteral("M")});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("calculate, or nothing for the window."),
+                                 QStringLiteral("[command]"));
+}
+
+bool MonthOption(const QCommandLineParser& parser, const QString& name, std::optional<int>& out) {
+    if (!parser.isSet(name)) return true;
+    bool ok = false;
+    const int m = parser.value(name).toInt(&ok);
+    if (!ok || m < 1 || m > 12) {
+        std::cerr << "dorkat: --" << name.toStdString() << " must be a month from 1 to 12\n";
+        return false;
+    }
+    out = m;
+    return true;
+}
+
+int RunCalculate(const QCommandLineParser& parser, const QString& dir) {
+    CalculateCommand cmd;
+    cmd.dir = dir.toLocal8Bit().toStdString();
+    if (!MonthOption(parser, QStringLiteral("from"), cmd.fromMonth) ||
+        !MonthOption(parser, QStringLiteral("to"), cmd.toMonth))
+        return 2;
+    auto lock = TakeInstanceLock();
+    if (!lock) {
+        std::cerr << kRunningAlready << "\n";
+        return 3;
+    }
+    SystemClock clock;
+    return RunCalculateCommand(cmd, clock, std::cout, std::cerr);
+}
+
+int RunWindow(QApplication& app, const QString& dir) {
+    QtDialogs dialogs;
+    auto lock = TakeInstanceLock();
+    if (!lock) {
+        dialogs.Beep();
+        dialogs.Message(kRunningAlready, Buttons::Ok, Icon::None, {});
+        return 0;
+    }
+    QDir::setCurrent(dir);
+    FsDataDir dataDir(dir.toLocal8Bit().toStdString());
+    SystemClock clock;
+    StdRandom random(static_cast<unsigned>(clock.SecondsSinceMidnight()));
+    QtPrinter printer;
+    AppState state(dataDir, dialogs, clock, random, printer);
+    dbh window(state);
+    dialogs.SetParent(&window);
+    printer.SetParent(&window);
+    const StartupOutcome outcome = window.Startup();
+    if (outcome == StartupOutcome::EndAtOnce) return 0;
+    if (outcome == StartupOutcome::Ended) {
+        window.hide();
+        return 0;
+    }
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QString command = CommandOf(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("dorkat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.22"));
+    if (!command.isEmpty()) {
+        // Batch commands need no display.
+        QCoreApplication core(argc, argv);
+        QCommandLineParser parser;
+        SetupParser(parser);
+        parser.process(core);
+        const QString dir = parser.isSet(QStringLiteral("dir")) ? QDir(parser.value(QStringLiteral("dir"))).absolutePath()
+                                                               : QDir::currentPath();
+        if (command == QLatin1String("calculate")) return RunCalculate(parser, dir);
+        std::cerr << "dorkat: unknown command " << command.toStdString() << " (see --help)\n";
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    SetupParser(parser);
+    parser.process(app);
+    const QString dir = parser.isSet(QStringLiteral("dir")) ? QDir(parser.value(QStringLiteral("dir"))).absolutePath()
+                                                           : QDir::currentPath();
+    if (!QDir(dir).exists()) {
+        std::cerr << "dorkat: no such directory: " << dir.toStdString() << "\n";
+        return 2;
+    }
+    return RunWindow(app, dir);
+}

@@ -1,0 +1,112 @@
+#include "platform/qt/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/qt/QtText.h"
+
+namespace dorkat {
+
+int Twips(int twips) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return qRound(twips * dpi / 1440.0);
+}
+
+namespace {
+QString Lines(const std::string& text) {
+    QString s = ToQt(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+}  // namespace
+
+Answer QtDialogs::Message(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+    QMessageBox box(parent_);
+    box.setText(Lines(text));
+    box.setWindowTitle(title.empty() ? QString(" ") : ToQt(title));
+    switch (icon) {
+        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    struct B {
+        Answer answer;
+        QMessageBox::StandardButton button;
+    };
+    std::vector<B> list;
+    switch (buttons) {
+        case Buttons::Ok: list = {{Answer::Ok, QMessageBox::Ok}}; break;
+        case Buttons::OkCancel: list = {{Answer::Ok, QMessageBox::Ok}, {Answer::Cancel, QMessageBox::Cancel}}; break;
+        case Buttons::YesNo: list = {{Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}}; break;
+        case Buttons::YesNoCancel:
+            list = {{Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}, {Answer::Cancel, QMessageBox::Cancel}};
+            break;
+        case Buttons::RetryCancel:
+            list = {{Answer::Retry, QMessageBox::Retry}, {Answer::Cancel, QMessageBox::Cancel}};
+            break;
+        case Buttons::AbortRetryIgnore:
+            list = {{Answer::Abort, QMessageBox::Abort}, {Answer::Retry, QMessageBox::Retry},
+                    {Answer::Ignore, QMessageBox::Ignore}};
+            break;
+    }
+    QMessageBox::StandardButtons all;
+    for (const auto& b : list) all |= b.button;
+    box.setStandardButtons(all);
+    box.setDefaultButton(list.front().button);
+    // A busy pointer must not hide that the program waits for an answer.
+    const bool busy = busyDepth_ > 0;
+    if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    if (busy) QApplication::restoreOverrideCursor();
+    for (const auto& b : list)
+        if (pressed == b.button) return b.answer;
+    // Closed with Escape or the close box: the cancelling answer.
+    if (buttons == Buttons::YesNo) return Answer::No;
+    return list.size() > 1 ? list.back().answer : list.front().answer;
+}
+
+void QtDialogs::Beep() { QApplication::beep(); }
+
+std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,
+                                            const std::string& preset) {
+    bool ok = false;
+    const QString s = QInputDialog::getText(parent_, ToQt(title), Lines(prompt), QLineEdit::Normal, ToQt(preset), &ok);
+    if (!ok) return std::nullopt;
+    return FromQt(s);
+}
+
+std::optional<std::string> QtDialogs::OpenFileName(const std::string& title, const std::string& filter,
+                                                   const std::string& startDir) {
+    const QString f = QFileDialog::getOpenFileName(parent_, ToQt(title), ToQt(startDir), ToQt(filter));
+    if (f.isEmpty()) return std::nullopt;
+    return f.toLocal8Bit().toStdString();
+}
+
+std::optional<std::string> QtDialogs::SaveFileName(const std::string& title, const std::string& filter,
+                                                   const std::string& startDir) {
+    const QString f = QFileDialog::getSaveFileName(parent_, ToQt(title), ToQt(startDir), ToQt(filter));
+    if (f.isEmpty()) return std::nullopt;
+    return f.toLocal8Bit().toStdString();
+}
+
+void QtDialogs::Busy(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busyDepth_;
+    } else if (busyDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busyDepth_;
+    }
+}
+
+void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace dorkat

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace dorkat {
+
+struct AppState;
+
+// What a task window needs of the main window.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    virtual AppState& State() = 0;
+    // Shows the Status window again with a fresh summary.
+    virtual void RefreshStatus() = 0;
+    virtual void HideStatus() = 0;
+    // Puts a window into the main window's work area and shows it. A fixed
+    // window has the size its widget asks for and no maximise button.
+    virtual QMdiSubWindow* ShowChild(QWidget* window, bool fixedSize = true) = 0;
+    // The open child window with this object name, if any.
+    virtual QWidget* FindChildWindow(const QString& objectName) = 0;
+};
+
+}  // namespace dorkat

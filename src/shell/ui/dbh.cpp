@@ -1,0 +1,211 @@
+#include "shell/ui/dbh.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/qt/QtText.h"
+#include "shell/MenuGuards.h"
+#include "shell/ui/StatusWindow.h"
+#include "shell/ui/dbhoved.h"
+#include "store/AppState.h"
+
+namespace dorkat {
+
+dbh::dbh(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName(QStringLiteral("dbh"));
+    setWindowTitle(QStringLiteral("Dorkat Ranking System"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("MDIClient"));
+    setCentralWidget(mdi_);
+    BuildMenus();
+    resize(Twips(9600), Twips(7200));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move((screen->availableGeometry().width() - width()) / 2, y());
+}
+
+dbh::~dbh() = default;
+
+QAction* dbh::Entry(QMenu* menu, const char* name, const char* caption, void (dbh::*handler)()) {
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+}
+
+void dbh::BuildMenus() {
+    auto menu = [this](const char* name, const char* caption) {
+        QMenu* m = menuBar()->addMenu(QString::fromLatin1(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    QMenu* file = menu("dbfile", "&File");
+    Entry(file, "mnusetup", "&Setup", &dbh::mnusetup_Click);
+    file->addSeparator();
+    Entry(file, "mnuexit", "E&xit", &dbh::ExitSequence);
+
+    QMenu* edit = menu("mnuman", "&Edit");
+    Entry(edit, "mnuplay", "&Players", &dbh::mnuplay_Click);
+    Entry(edit, "mnukey", "&Control Centre", &dbh::mnukey_Click);
+    Entry(edit, "mnuutil", "&Utilities", &dbh::mnuutil_Click);
+    Entry(edit, "mnutour", "&Swiss Tournament", &dbh::mnutour_Click);
+    edit->addSeparator();
+    Entry(edit, "mnucopc", "Copy to Clip&Board", &dbh::mnucopc_Click);
+
+    QMenu* perform = menu("mnuratings", "Perf&orm");
+    Entry(perform, "mnucalc", "&Calculate Ratings", &dbh::mnucalc_Click);
+    Entry(perform, "mnuquery", "Rating &Query", &dbh::mnuquery_Click);
+    Entry(perform, "mnu_lt", "&Small Tournament", &dbh::mnu_lt_Click);
+
+    QMenu* view = menu("mnuview", "&View");
+    Entry(view, "mnuv1", "&Ranking List", &dbh::mnuv1_Click);
+    view->addSeparator();
+    Entry(view, "mnuv2", "Master List by S&ys ID", &dbh::mnuv2_Click);
+    Entry(view, "mnuv3", "Master List by &Membership No", &dbh::mnuv3_Click);
+    Entry(view, "mnuv4", "Master List by &Name", &dbh::mnuv4_Click);
+    view->addSeparator();
+    Entry(view, "mnuv5", "Rating History by Sys &Id", &dbh::mnuv5_Click);
+    Entry(view, "mnuv6", "Ratig &History by Name", &dbh::mnuv6_Click);
+
+    QMenu* print = menu("mnupr", "&Print");
+    const char* prt[] = {"&Ranking List", "Master List by S&ys ID", "Master List by &Membership No",
+                         "Master List by &Name"};
+    for (int i = 0; i < 4; ++i) {
+        if (i == 1) print->addSeparator();
+        QAction* a = print->addAction(QString::fromLatin1(prt[i]));
+        a->setObjectName(QStringLiteral("dbprt_%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { dbprt_Click(i); });
+    }
+    print->addSeparator();
+    Entry(print, "mnu_prh", "Rating History by Sys &Id", &dbh::mnu_prh_Click);
+    Entry(print, "mnu_prhn", "Rating &History by Name", &dbh::mnu_prhn_Click);
+
+    QMenu* readMe = menu("mnurm", "Re&adMe");
+    const char* chapters[22] = {"1. Ranking Database Introduction", "-", "2. Calculation Method",
+                                "3. Performance", "-", "4. Setup", "5. Player Database", "6. Control Centre",
+                                "7. Utilities", "-", "8. Calculate Ratings", "-", "9. ZEP Tournament",
+                                "10. Small Tournament", "-", "11. Files and Directories", "12. Error Correction",
+                                "-", "13. How to", "14. What if", "-", "15. Program Design"};
+    for (int i = 0; i < 22; ++i) {
+        if (QString::fromLatin1(chapters[i]) == QLatin1String("-")) {
+            readMe->addSeparator()->setObjectName(QStringLiteral("rmdb_%1").arg(i));
+            continue;
+        }
+        QAction* a = readMe->addAction(QString::fromLatin1(chapters[i]));
+        a->setObjectName(QStringLiteral("rmdb_%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { rmdb_Click(i); });
+    }
+}
+
+QString dbh::MainCaption() const {
+    const Date d = state_.clock.Today();
+    const QString date = QLocale::system().toString(QDate(d.year, d.month, d.day), QLocale::ShortFormat);
+    return QString::fromLatin1(ProductTitle) + QString(50, ' ') + date;
+}
+
+StartupOutcome dbh::Startup() {
+    state_.DataLoaded = 0;
+    show();
+    auto* splash = new dbhoved(this);
+    QMdiSubWindow* splashSub = mdi_->addSubWindow(splash, Qt::SubWindow | Qt::FramelessWindowHint);
+    splashSub->setAttribute(Qt::WA_DeleteOnClose);
+    splashSub->move(Twips(50), Twips(50));
+    splashSub->show();
+    splash->Print(QStringLiteral("     Loading ......"));
+    QCoreApplication::processEvents();
+
+    const StartupOutcome outcome = LoadSetupFile(state_);
+    splashSub->close();
+    if (outcome != StartupOutcome::Running) return outcome;
+
+    showMaximized();
+    setWindowTitle(MainCaption());
+    QCoreApplication::processEvents();
+    status_ = new StatusWindow(state_);
+    statusSub_ = ShowChild(status_, true);
+    statusSub_->move(Twips(100), Twips(900));
+    status_->Draw(true);
+    state_.printer.SetOrientation(Orientation::Portrait);
+    return outcome;
+}
+
+void dbh::RefreshStatus() {
+    if (!status_) return;
+    if (statusSub_) statusSub_->show();
+    status_->Draw(false);
+}
+
+void dbh::HideStatus() {
+    if (statusSub_) statusSub_->hide();
+}
+
+QMdiSubWindow* dbh::ShowChild(QWidget* window, bool fixedSize) {
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (fixedSize) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+    QMdiSubWindow* sub = mdi_->addSubWindow(window, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (fixedSize) {
+        window->adjustSize();
+        sub->setFixedSize(sub->sizeHint());
+    }
+    sub->show();
+    window->setFocus();
+    return sub;
+}
+
+QWidget* dbh::FindChildWindow(const QString& objectName) {
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == objectName) return sub->widget();
+    return nullptr;
+}
+
+void dbh::ExitSequence() {
+    if (exiting_) return;
+    exiting_ = true;
+    // Every task window does its own closing work (the player window saves
+    // the player file); hidden ones included.
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (sub->widget() == status_) continue;
+        sub->close();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SaveOnExit(state_);
+    QApplication::restoreOverrideCursor();
+    QApplication::quit();
+}
+
+void dbh::closeEvent(QCloseEvent* event) {
+    ExitSequence();
+    event->accept();
+}
+
+// Entries whose windows are not there yet run their guard and stop.
+void dbh::mnusetup_Click() { MayOpen(state_, MenuEntry::Setup); }
+void dbh::mnuplay_Click() { MayOpen(state_, MenuEntry::Players); }
+void dbh::mnukey_Click() { MayOpen(state_, MenuEntry::ControlCentre); }
+void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
+void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
+void dbh::mnucopc_Click() {}
+void dbh::mnucalc_Click() { MayOpen(state_, MenuEntry::CalculateRatings); }
+void dbh::mnuquery_Click() { MayOpen(state_, MenuEntry::RatingQuery); }
+void dbh::mnu_lt_Click() { MayOpen(state_, MenuEntry::SmallTournament); }
+void dbh::mnuv1_Click() { MayOpen(state_, MenuEntry::RankingList); }
+void dbh::mnuv2_Click() { MayOpen(state_, MenuEntry::MasterList); }
+void dbh::mnuv3_Click() { MayOpen(state_, MenuEntry::MasterList); }
+void dbh::mnuv4_Click() { MayOpen(state_, MenuEntry::MasterList); }
+void dbh::mnuv5_Click() { MayOpen(state_, MenuEntry::RatingHistory); }
+void dbh::mnuv6_Click() { MayOpen(state_, MenuEntry::RatingHistory); }
+void dbh::dbprt_Click(int) { MayOpen(state_, MenuEntry::PrintList); }
+void dbh::mnu_prh_Click() {}
+void dbh::mnu_prhn_Click() {}
+void dbh::rmdb_Click(int) {}
+
+}  // namespace dorkat
