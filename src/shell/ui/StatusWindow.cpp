@@ -51,7 +51,10 @@ StatusWindow::StatusWindow(AppState& state, QWidget* parent) : QWidget(parent), 
         pic->setStyleSheet(QStringLiteral("background: white; color: black;"));
         pic->setTextFormat(Qt::PlainText);
     }
+    for (QVBoxLayout* inner : {l1, l2}) inner->setContentsMargins(6, 2, 6, 6);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(2);
     layout->addWidget(frame2);
     layout->addWidget(frame1, 1);
 }

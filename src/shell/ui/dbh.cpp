@@ -126,6 +126,9 @@ StartupOutcome dbh::Startup() {
     splashSub->close();
     if (outcome != StartupOutcome::Running) return outcome;
 
+    // Without a window manager a maximise request does nothing: take the
+    // whole screen first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     showMaximized();
     setWindowTitle(MainCaption());
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "shell/ui/dbhoved.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ dbhoved::dbhoved(QWidget* parent) : QWidget(parent) {
     frame->setFont(font);
     Pic1 = new QLabel(frame);
     Pic1->setObjectName(QStringLiteral("Pic1"));
-    Pic1->setFont(QFont());
+    Pic1->setFont(QApplication::font());
     Pic1->setTextFormat(Qt::PlainText);
     auto* inner = new QVBoxLayout(frame);
     inner->addWidget(Pic1);
