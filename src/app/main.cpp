@@ -11,6 +11,7 @@
 
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
+#include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrinter.h"
 #include "ratings/BatchCalculate.h"
@@ -22,22 +23,6 @@ using namespace dorkat;
 namespace {
 
 const char* const kRunningAlready = "This application is running already!";
-
-// One lock per user: a second copy of the program, or a batch command while
-// the program runs, is refused. A lock left by a crashed copy is stale and
-// is taken over (QLockFile checks whether its owner still lives).
-std::unique_ptr<QLockFile> TakeInstanceLock() {
-    QString dir = qEnvironmentVariable("DORKAT_LOCK_DIR");
-    if (dir.isEmpty()) dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/dorkat-") +
-              qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", QStringLiteral("user")));
-    QDir().mkpath(dir);
-    auto lock = std::make_unique<QLockFile>(dir + QStringLiteral("/dorkat-instance.lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return nullptr;
-    return lock;
-}
 
 // The command given on the line, if any ("calculate"); "--help" and
 // "--version" count as commands too, since they need no window either.
@@ -93,7 +78,7 @@ int RunCalculate(const QCommandLineParser& parser, const QString& dir) {
     if (!MonthOption(parser, QStringLiteral("from"), cmd.fromMonth) ||
         !MonthOption(parser, QStringLiteral("to"), cmd.toMonth))
         return 2;
-    auto lock = TakeInstanceLock();
+    auto lock = InstanceLock::Take();
     if (!lock) {
         std::cerr << kRunningAlready << "\n";
         return 3;
@@ -104,7 +89,7 @@ int RunCalculate(const QCommandLineParser& parser, const QString& dir) {
 
 int RunWindow(QApplication& app, const QString& dir) {
     QtDialogs dialogs;
-    auto lock = TakeInstanceLock();
+    auto lock = InstanceLock::Take();
     if (!lock) {
         dialogs.Beep();
         dialogs.Message(kRunningAlready, Buttons::Ok, Icon::None, {});
