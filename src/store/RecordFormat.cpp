@@ -176,6 +176,24 @@ RecordWriter& RecordWriter::Value(const TextOrNumber& v) {
     return *this;
 }
 
+RecordWriter& RecordWriter::Field(const FieldValue& v) {
+    switch (v.kind) {
+        case FieldValue::Kind::Empty: return Empty();
+        case FieldValue::Kind::Quoted: return Text(v.text);
+        case FieldValue::Kind::Unquoted:
+            Separate();
+            out_ += v.text;
+            return *this;
+        case FieldValue::Kind::Date:
+            Separate();
+            out_ += '#';
+            out_ += v.text;
+            out_ += '#';
+            return *this;
+    }
+    return *this;
+}
+
 RecordWriter& RecordWriter::End() {
     out_ += "\r\n";
     lineStart_ = true;

@@ -13,6 +13,7 @@ struct FieldValue {
     Kind kind = Kind::Empty;
     std::string text;  // without quotes or '#' signs
 
+    bool operator==(const FieldValue&) const = default;
     bool IsEmpty() const { return kind == Kind::Empty; }
     // Unquoted and reads as a number.
     bool IsNumber() const;
@@ -70,6 +71,8 @@ public:
     RecordWriter& Empty();
     RecordWriter& DateValue(const Date& d);
     RecordWriter& Value(const TextOrNumber& v);
+    // A value in the form it was read in: quoted, bare, empty or between '#'.
+    RecordWriter& Field(const FieldValue& v);
     // Ends the record with CR LF.
     RecordWriter& End();
     const std::string& Str() const { return out_; }
