@@ -113,25 +113,8 @@ int RunWindow(QApplication& app, const QString& dir) {
     return app.exec();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const QString command = CommandOf(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("dorkat"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.22"));
-    if (!command.isEmpty()) {
-        // Batch commands need no display.
-        QCoreApplication core(argc, argv);
-        QCommandLineParser parser;
-        SetupParser(parser);
-        parser.process(core);
-        const QString dir = parser.isSet(QStringLiteral("dir")) ? QDir(parser.value(QStringLiteral("dir"))).absolutePath()
-                                                               : QDir::currentPath();
-        if (command == QLatin1String("calculate")) return RunCalculate(parser, dir);
-        std::cerr << "dorkat: unknown command " << command.toStdString() << " (see --help)\n";
-        return 2;
-    }
-    QApplication app(argc, argv);
+// Parses the line and runs the window or the command on the data directory.
+int Dispatch(QCoreApplication& app, const QString& command) {
     QCommandLineParser parser;
     SetupParser(parser);
     parser.process(app);
@@ -141,5 +124,23 @@ int main(int argc, char** argv) {
         std::cerr << "dorkat: no such directory: " << dir.toStdString() << "\n";
         return 2;
     }
-    return RunWindow(app, dir);
+    if (command.isEmpty()) return RunWindow(static_cast<QApplication&>(app), dir);
+    if (command == QLatin1String("calculate")) return RunCalculate(parser, dir);
+    std::cerr << "dorkat: unknown command " << command.toStdString() << " (see --help)\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QString command = CommandOf(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("dorkat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.22"));
+    if (!command.isEmpty()) {
+        // Commands need no display.
+        QCoreApplication core(argc, argv);
+        return Dispatch(core, command);
+    }
+    QApplication app(argc, argv);
+    return Dispatch(app, command);
 }
