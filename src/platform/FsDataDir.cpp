@@ -70,9 +70,15 @@ bool FsDataDir::Exists(const std::string& name) const {
 std::optional<std::string> FsDataDir::Read(const std::string& name) const {
     std::ifstream in(Resolve(name), std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    // A read error (a folder of that name, a disk fault) surfaces as an
+    // exception from the stream buffer: the file cannot be read.
+    try {
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 IoResult FsDataDir::Write(const std::string& name, const std::string& bytes) {

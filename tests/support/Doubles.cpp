@@ -115,6 +115,11 @@ IoResult FailingDataDir::Write(const std::string& name, const std::string& bytes
     return FsDataDir::Write(name, bytes);
 }
 
+std::optional<std::string> FailingDataDir::Read(const std::string& name) const {
+    if (failReads) return std::nullopt;
+    return FsDataDir::Read(name);
+}
+
 IoResult FailingDataDir::Append(const std::string& name, const std::string& bytes) {
     if (failAppends) return IoResult::Fail("disk full (test)");
     return FsDataDir::Append(name, bytes);

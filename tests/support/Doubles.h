@@ -105,8 +105,11 @@ public:
     using FsDataDir::FsDataDir;
     IoResult Write(const std::string& name, const std::string& bytes) override;
     IoResult Append(const std::string& name, const std::string& bytes) override;
+    // Files that are there but cannot be read.
+    std::optional<std::string> Read(const std::string& name) const override;
     bool failWrites = false;
     bool failAppends = false;
+    bool failReads = false;
 };
 
 // An AppState over a temporary directory with scripted platform doubles.

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "controlcentre/ControlCentre.h"
+#include "support/Doubles.h"
+
+using namespace dorkat;
+using namespace dorkat::test;
+
+using Lines = std::vector<std::string>;
+
+TEST(ControlCentreOptions, AddTournamentOffersTheUnregisteredFiles) {
+    Fixture f(Date{2026, 5, 2});
+    f.AddPlayer("Adams");
+    ControlCentre cc(f.state);
+    cc.SelectOption(CcOption::AddTournament);
+    EXPECT_EQ(f.dialogs.Texts(), Lines{"No ZEP/KVL tournament files in the directory"});
+
+    f.tmp.Put("RZEP1234.DAT", "");
+    f.tmp.Put("rkvllt960315", "");
+    f.tmp.Put("RZEP9999.DAT", "");
+    f.tmp.Put("notes.txt", "");
+    f.tmp.Put("ZEPR2026.DAT", "\"RZEP9999.DAT\"\r\n");
+    f.dialogs.shown.clear();
+    cc.SelectOption(CcOption::AddTournament);
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    EXPECT_TRUE(cc.form.List3.visible);
+    EXPECT_EQ(cc.form.List3.lines, (Lines{"RKVL-LT960315", "RZEP-1234.DAT"}));
+    EXPECT_EQ(cc.form.Label7.caption, " DblClick the tournament to add");
+    EXPECT_TRUE(cc.form.Text1.visible && cc.form.Label1.visible);
+    EXPECT_EQ(cc.form.Text1.text, "2026");
+
+    f.tmp.Put("ZEPR2026.DAT", "\"RZEP9999.DAT\"\r\n\"RZEP1234.DAT\"\r\n\"RKVLLT960315\"\r\n");
+    cc.SelectOption(CcOption::AddTournament);
+    EXPECT_EQ(f.dialogs.Texts(), Lines{"No new tournaments to add"});
+    EXPECT_FALSE(cc.form.List3.visible);
+}
+
+TEST(ControlCentreOptions, EachOptionStartsFromTheResetWindow) {
+    Fixture f(Date{2026, 5, 2});
+    f.AddPlayer("Adams");
+    f.AddPlayer("Brown");
+    ControlCentre cc(f.state);
+    cc.Load();
+    cc.SelectOption(CcOption::AddResultsKeyboard);
+    cc.form.Command3 = {"Add Players", true};
+    cc.form.Command5.enabled = false;
+
+    cc.SelectOption(CcOption::RemoveTournament);
+    const ControlCentreForm& k = cc.form;
+    EXPECT_FALSE(k.Text4.visible || k.Label4.visible || k.Label10.visible || k.Pic1 || k.List1.visible);
+    EXPECT_FALSE(k.Command3.visible);
+    EXPECT_EQ(k.Command3.caption, "&Correct");
+    EXPECT_TRUE(k.Command5.enabled);
+    EXPECT_TRUE(k.Text1.visible);
+    EXPECT_EQ(k.focus, CcFocus::Text1);
+    EXPECT_EQ(k.List1.Count(), 0);
+    EXPECT_EQ(k.List1.height, 2500);
+
+    cc.SelectOption(CcOption::AddResultsFromFile);
+    EXPECT_EQ(k.Label8.caption, "  Date      Player1  Player2 Res");
+    EXPECT_TRUE(k.Command1.visible);
+
+    cc.SelectOption(CcOption::ResultOverview);
+    EXPECT_TRUE(k.Label7.visible);
+    cc.BackgroundClick();
+    EXPECT_FALSE(k.Label7.visible);
+    EXPECT_TRUE(f.dialogs.shown.empty());
+}
