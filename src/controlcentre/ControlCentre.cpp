@@ -436,6 +436,8 @@ void ControlCentre::SaveKeyboardResult() {
             ? CheckSysId(4, "Winner number does not exist", CcFocus::Text4)
             : CheckMembership(4, "Winner Number does not exist", CcFocus::Text4);
     if (refused) return stop(*refused);
+    // Let the winner box show the Sys Id found before the loser is judged.
+    if (Repaint) Repaint();
 
     if (form.Text5.text.empty() || !IsNumeric(form.Text5.text)) return stop(CcFocus::Text5);
     // The loser is a Sys Id below 100000.

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "controlcentre/ui/dbRating.h"
 #include "platform/qt/QtText.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
@@ -193,7 +194,11 @@ void dbh::closeEvent(QCloseEvent* event) {
 // Entries whose windows are not there yet run their guard and stop.
 void dbh::mnusetup_Click() { MayOpen(state_, MenuEntry::Setup); }
 void dbh::mnuplay_Click() { MayOpen(state_, MenuEntry::Players); }
-void dbh::mnukey_Click() { MayOpen(state_, MenuEntry::ControlCentre); }
+void dbh::mnukey_Click() {
+    if (!MayOpen(state_, MenuEntry::ControlCentre)) return;
+    HideStatus();
+    dbRating::Open(*this);
+}
 void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
 void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
 void dbh::mnucopc_Click() {}

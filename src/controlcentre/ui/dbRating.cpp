@@ -1,0 +1,455 @@
+#include "controlcentre/ui/dbRating.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "controlcentre/PlayerLists.h"
+#include "controlcentre/ui/dbListShow.h"
+#include "platform/qt/QtText.h"
+#include "shell/ui/WindowHost.h"
+
+namespace dorkat {
+
+namespace {
+
+// A button whose caption wraps over two lines where its blanks allow, as the
+// player-list buttons' captions are laid out ("Players by" over "Sys ID").
+// text() keeps the caption as it is, mnemonic included.
+class WrapButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+        const QRect area = rect().adjusted(4, 2, -4, -2);
+        style()->drawItemText(&p, area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text().simplified(), QPalette::ButtonText);
+    }
+};
+
+QFont FixedFont(const std::string& name, double pointSize) {
+    QFont f(ToQt(name));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(pointSize);
+    return f;
+}
+
+QFont CaptionFont(const std::string& name) {
+    if (name.find("Courier") != std::string::npos) return FixedFont(name, 10);
+    QFont f = QApplication::font();
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(8);
+    return f;
+}
+
+QString Lines(const std::string& text) {
+    QString s = ToQt(text);
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+void SyncBox(QLineEdit* box, const CcBox& b) {
+    const QString text = ToQt(b.text);
+    if (box->text() != text) box->setText(text);
+    box->setVisible(b.visible);
+}
+
+void SyncLabel(QLabel* label, const CcLabel& l) {
+    label->setText(Lines(l.caption));
+    label->setVisible(l.visible);
+}
+
+void SyncButton(QPushButton* button, const CcButton& b) {
+    button->setText(ToQt(b.caption));
+    button->setVisible(b.visible);
+    button->setEnabled(b.enabled);
+}
+
+void SyncList(QListWidget* list, const CcList& l) {
+    QStringList lines;
+    for (const auto& line : l.lines) lines << ToQt(line);
+    QStringList current;
+    for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
+    if (current != lines) {
+        list->clear();
+        list->addItems(lines);
+    }
+    for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
+        list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
+    list->setFont(FixedFont(l.font, l.fontSize));
+    if (l.width > 0 && l.height > 0) list->resize(Twips(l.width), Twips(l.height));
+    if (l.selected >= 0 && l.selected < list->count()) {
+        list->setCurrentRow(l.selected);
+        list->scrollToItem(list->item(l.selected));
+    } else {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    }
+    list->setVisible(l.visible);
+}
+
+// Positions in twips, as in the window's design.
+constexpr int kRight = 5700;  // left edge of the column of options and boxes
+constexpr int kListTop = 390;
+constexpr int kLabel7Top = 5040;
+
+}  // namespace
+
+dbRating::dbRating(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host), cc_(host.State()) {
+    setObjectName(QStringLiteral("dbRating"));
+    setWindowTitle(QStringLiteral("Rating Management Control Centre"));
+    Build();
+    // Paint only: no user input may start another action in the middle of one.
+    cc_.Repaint = [this] {
+        Sync();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+dbRating::~dbRating() {
+    if (listShowSub_) listShowSub_->close();
+}
+
+void dbRating::Build() {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    pal.setColor(QPalette::Base, QColor(224, 224, 224));
+    setPalette(pal);
+    QFont small = QApplication::font();
+    small.setPointSize(8);
+    setFont(small);
+
+    auto label = [this](const char* name, int left, int top, int width, int height) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);
+        Place(l, left, top, width, height);
+        return l;
+    };
+    auto box = [this](const char* name, int maxLength, int left, int top, int width) {
+        auto* b = new QLineEdit(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMaxLength(maxLength);
+        Place(b, left, top, width, 300);
+        b->installEventFilter(this);
+        return b;
+    };
+    auto button = [this](QPushButton* b, const char* name, int left, int top, int width, int height) {
+        b->setParent(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(true);  // a button with the focus takes Enter itself
+        Place(b, left, top, width, height);
+        return b;
+    };
+    auto list = [this](const char* name, int left, int top, int width, int height) {
+        auto* l = new QListWidget(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setUniformItemSizes(true);
+        Place(l, left, top, width, height);
+        l->hide();
+        return l;
+    };
+
+    Label8 = label("Label8", 120, 120, 5415, 255);
+    Label8->setFont(FixedFont("Courier", 10));
+    List1 = list("List1", 120, kListTop, 5415, 4545);
+    List1->viewport()->installEventFilter(this);
+    List2 = list("List2", 2820, kListTop, 2895, 4545);
+    List3 = list("List3", 120, kListTop, 3000, 3000);
+    List3->setSortingEnabled(true);
+    Label7 = label("Label7", 120, kLabel7Top, 5415, 300);
+    Label7->setFrameShape(QFrame::Box);
+    Label7->setWordWrap(true);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7->setAutoFillBackground(true);
+    Label7->setBackgroundRole(QPalette::Base);
+
+    const char* options[] = {"File &Overview",       "Res&ult Overview",       "&Add Tournament",
+                             "Remo&ve Tournament",   "Add Results &Keyboard",  "Add Results from &File",
+                             "Count Duels     in &Base"};
+    QRadioButton** optionButtons[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7};
+    for (int i = 0; i < 7; ++i) {
+        auto* o = new QRadioButton(QString::fromLatin1(options[i]), this);
+        o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        Place(o, kRight, 120 + i * 315, 3500, 300);
+        *optionButtons[i] = o;
+        const auto option = static_cast<CcOption>(i + 1);
+        connect(o, &QRadioButton::clicked, this, [this, option] { Act([this, option] { cc_.SelectOption(option); }); });
+    }
+
+    const int boxLeft = kRight + 800;
+    Label1 = label("Label1", kRight, 2470, 780, 285);
+    Text1 = box("Text1", 4, boxLeft, 2450, 700);
+    Label2 = label("Label2", kRight, 2800, 780, 285);
+    Text2 = box("Text2", 2, boxLeft, 2780, 450);
+    Label3 = label("Label3", kRight, 3130, 780, 285);
+    Text3 = box("Text3", 2, boxLeft, 3110, 450);
+    Label4 = label("Label4", kRight, 3460, 780, 285);
+    Text4 = box("Text4", 8, boxLeft, 3440, 1000);
+    Label10 = label("Label10", boxLeft + 1080, 3460, 1900, 285);
+    Label5 = label("Label5", kRight, 3790, 780, 285);
+    Text5 = box("Text5", 8, boxLeft, 3770, 1000);
+    Label11 = label("Label11", boxLeft + 1080, 3790, 1900, 285);
+    Label6 = label("Label6", kRight, 4120, 780, 285);
+    Text6 = box("Text6", 1, boxLeft, 4100, 400);
+    Text6->setAlignment(Qt::AlignCenter);
+    QFont bold = Text6->font();
+    bold.setBold(true);
+    Text6->setFont(bold);
+    for (QLineEdit* b : {Text1, Text2, Text3, Text4, Text5, Text6}) b->hide();
+    for (QLabel* l : {Label10, Label11}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+
+    Pic1 = label("Pic1", boxLeft + 1080, 4020, 480, 480);
+    Pic1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(Twips(420), Twips(420)));
+    Pic1->setToolTip(QStringLiteral("Double-click to save the result"));
+    Pic1->installEventFilter(this);
+    Label9 = label("Label9", boxLeft + 1620, 4120, 700, 285);
+
+    Command1 = button(new QPushButton(this), "Command1", kRight, 4650, 1650, 420);
+    Command2 = button(new QPushButton(this), "Command2", kRight + 1800, 4650, 1650, 420);
+    Command5 = button(new WrapButton(this), "Command5", kRight, 5200, 1650, 600);
+    Command6 = button(new WrapButton(this), "Command6", kRight + 1800, 5200, 1650, 600);
+    Command7 = button(new WrapButton(this), "Command7", kRight, 5880, 1650, 600);
+    Command8 = button(new WrapButton(this), "Command8", kRight + 1800, 5880, 1650, 600);
+    Command3 = button(new QPushButton(this), "Command3", kRight, 6560, 1100, 420);
+    Command4 = button(new QPushButton(this), "Command4", kRight + 1175, 6560, 1100, 420);
+    Command9 = button(new QPushButton(this), "Command9", kRight + 2350, 6560, 1100, 420);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { cc_.Enter(); }); });
+    connect(Command2, &QPushButton::clicked, this, &dbRating::Command2_Click);
+    const int modes[] = {ListBySysId, ListByMembership, ListByName, ListByRanking};
+    QPushButton* listButtons[] = {Command5, Command6, Command7, Command8};
+    for (int i = 0; i < 4; ++i) {
+        const int mode = modes[i];
+        connect(listButtons[i], &QPushButton::clicked, this, [this, mode] { Act([this, mode] { cc_.ShowPlayerList(mode); }); });
+    }
+
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!syncing_) cc_.SelectList1(row);
+    });
+    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 6; ++i) {
+        connect(boxes[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            if (!syncing_) Act([this, i, text] { cc_.BoxChanged(i + 1, FromQt(text)); });
+        });
+    }
+    Sync();
+}
+
+dbRating* dbRating::Open(WindowHost& host) {
+    if (QWidget* open = host.FindChildWindow(QStringLiteral("dbRating"))) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
+            sub->show();
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        }
+        return static_cast<dbRating*>(open);
+    }
+    auto* window = new dbRating(host);
+    QMdiSubWindow* sub = host.ShowChild(window, false);
+    // A sizable window without minimise and maximise buttons.
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    sub->resize(Twips(9360), Twips(7680));
+    int left = 0;
+    if (QMdiArea* area = sub->mdiArea()) left = std::max(0, (area->viewport()->width() - sub->width()) / 2);
+    sub->move(left, Twips(200));
+    sub->show();
+    window->Act([window] { window->cc_.Load(); });
+    return window;
+}
+
+dbListShow* dbRating::ListShowWindow() const { return listShow_.data(); }
+
+void dbRating::Act(const std::function<void()>& action) {
+    action();
+    Sync();
+}
+
+QWidget* dbRating::FocusWidget(CcFocus focus) const {
+    switch (focus) {
+        case CcFocus::Text1: return Text1;
+        case CcFocus::Text2: return Text2;
+        case CcFocus::Text3: return Text3;
+        case CcFocus::Text4: return Text4;
+        case CcFocus::Text5: return Text5;
+        case CcFocus::Text6: return Text6;
+        case CcFocus::List1: return List1;
+        case CcFocus::List3: return List3;
+        case CcFocus::None: break;
+    }
+    return nullptr;
+}
+
+void dbRating::Sync() {
+    syncing_ = true;
+    const ControlCentreForm& k = cc_.form;
+    QRadioButton* options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
+    options[static_cast<int>(k.option) - 1]->setChecked(true);
+    Option7->setStyleSheet(k.option7Red ? QStringLiteral("QRadioButton { background-color: red; }") : QString());
+
+    SyncBox(Text1, k.Text1);
+    SyncBox(Text2, k.Text2);
+    SyncBox(Text3, k.Text3);
+    SyncBox(Text4, k.Text4);
+    SyncBox(Text5, k.Text5);
+    SyncBox(Text6, k.Text6);
+
+    const std::pair<QLabel*, const CcLabel*> labels[] = {
+        {Label1, &k.Label1}, {Label2, &k.Label2}, {Label3, &k.Label3},   {Label4, &k.Label4},
+        {Label5, &k.Label5}, {Label6, &k.Label6}, {Label7, &k.Label7},   {Label8, &k.Label8},
+        {Label9, &k.Label9}, {Label10, &k.Label10}, {Label11, &k.Label11}};
+    for (const auto& [widget, state] : labels) SyncLabel(widget, *state);
+    Label7->setFont(CaptionFont(k.label7Font));
+    Label7->resize(Label7->width(), Twips(k.label7Height));
+    Pic1->setVisible(k.Pic1);
+
+    const std::pair<QPushButton*, const CcButton*> buttons[] = {
+        {Command1, &k.Command1}, {Command2, &k.Command2}, {Command3, &k.Command3},
+        {Command4, &k.Command4}, {Command5, &k.Command5}, {Command6, &k.Command6},
+        {Command7, &k.Command7}, {Command8, &k.Command8}, {Command9, &k.Command9}};
+    for (const auto& [widget, state] : buttons) SyncButton(widget, *state);
+    Command1->setDefault(k.defaultButton == 1);
+    Command3->setDefault(k.defaultButton == 3);
+
+    SyncList(List1, k.List1);
+    SyncList(List2, k.List2);
+    SyncList(List3, k.List3);
+    SyncListShow();
+
+    if (QWidget* w = FocusWidget(k.focus)) w->setFocus();
+    cc_.form.focus = CcFocus::None;
+    syncing_ = false;
+}
+
+void dbRating::SyncListShow() {
+    const CcListShow& show = cc_.form.ListShow;
+    if (!show.open) {
+        if (listShowSub_) listShowSub_->close();
+        return;
+    }
+    const bool fresh = !listShow_;
+    if (fresh) {
+        listShow_ = new dbListShow();
+        connect(listShow_, &dbListShow::LineClicked, this, [this](int row) { Act([this, row] { cc_.ListShowClick(row); }); });
+        connect(listShow_, &QObject::destroyed, this, [this] {
+            if (cc_.form.ListShow.open) cc_.ListShowClosed();
+        });
+        listShowSub_ = host_.ShowChild(listShow_, false);
+        // Resizable, without a maximise button.
+        listShowSub_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowCloseButtonHint);
+        listShowSub_->resize(Twips(3600), Twips(4695));
+    }
+    listShow_->setWindowTitle(ToQt(show.caption));
+    listShow_->SetHeader(ToQt(show.header));
+    QStringList lines;
+    for (const auto& line : show.lines) lines << ToQt(line);
+    listShow_->SetLines(lines, show.selected);
+    if (!show.visible) {
+        listShowSub_->hide();
+        return;
+    }
+    if (fresh || listShowSub_->isHidden()) {
+        // 5635 twips right of and 315 below the Control Centre's corner.
+        if (auto* own = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            listShowSub_->move(own->pos() + QPoint(Twips(5635), Twips(315)));
+        listShowSub_->show();
+        listShowSub_->raise();
+    }
+}
+
+bool dbRating::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == List1->viewport()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+            mouse->button() == Qt::RightButton) {
+            // The right button transfers the selected player and never
+            // moves the selection.
+            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List1RightClick(); });
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) return true;
+        if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+            Act([this] { cc_.List1DoubleClick(); });
+            return true;
+        }
+        return false;
+    }
+    if (watched == Pic1 && type == QEvent::MouseButtonDblClick) {
+        Act([this] { cc_.Pic1DoubleClick(); });
+        return true;
+    }
+    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+        for (int i = 0; i < 6; ++i)
+            if (watched == boxes[i]) Act([this, i] { cc_.BoxClick(i + 1); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void dbRating::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Act([this] { cc_.PressDefault(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void dbRating::mousePressEvent(QMouseEvent* event) {
+    if (!childAt(event->position().toPoint())) Act([this] { cc_.BackgroundClick(); });
+    QWidget::mousePressEvent(event);
+}
+
+void dbRating::Leave() {
+    if (left_) return;
+    left_ = true;
+    cc_.Exit();
+    Sync();
+    host_.RefreshStatus();
+}
+
+void dbRating::Command2_Click() {
+    Leave();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void dbRating::closeEvent(QCloseEvent* event) {
+    Leave();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace dorkat
