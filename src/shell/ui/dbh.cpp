@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
+#include "players/ui/dbPlayer.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
+#include "shell/ui/dbSetup.h"
 #include "shell/ui/dbhoved.h"
 #include "store/AppState.h"
 
@@ -190,9 +192,26 @@ void dbh::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void dbh::mnusetup_Click() {
+    if (!MayOpen(state_, MenuEntry::Setup)) return;
+    if (QWidget* open = FindChildWindow(QStringLiteral("dbSetup"))) {
+        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+        return;
+    }
+    ShowChild(new dbSetup(*this), true);
+}
+
+void dbh::mnuplay_Click() {
+    if (!MayOpen(state_, MenuEntry::Players)) return;
+    HideStatus();
+    if (QWidget* open = FindChildWindow(QStringLiteral("dbPlayer"))) {
+        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+        return;
+    }
+    ShowChild(new dbPlayer(*this), false);
+}
+
 // Entries whose windows are not there yet run their guard and stop.
-void dbh::mnusetup_Click() { MayOpen(state_, MenuEntry::Setup); }
-void dbh::mnuplay_Click() { MayOpen(state_, MenuEntry::Players); }
 void dbh::mnukey_Click() { MayOpen(state_, MenuEntry::ControlCentre); }
 void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
 void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
