@@ -67,6 +67,9 @@ void dbPlayer::Build() {
     Label5->setFrameShape(QFrame::Box);
     Label5->setTextFormat(Qt::PlainText);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A fixed width, so that a long instruction wraps instead of pushing the list aside.
+    Label5->setWordWrap(true);
+    Label5->setFixedWidth(Label5->fontMetrics().horizontalAdvance(QString(44, 'n')));
     Label5->setMinimumHeight(Label5->fontMetrics().lineSpacing() * 9 + 6);
 
     auto label = [this](const char* name, const char* caption) {
@@ -134,6 +137,8 @@ void dbPlayer::Build() {
     List1->setUniformItemSizes(true);
     List1->setContextMenuPolicy(Qt::CustomContextMenu);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The header's columns over the list's.
+    Label10->setIndent(List1->frameWidth() + List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     List1->setMinimumWidth(QFontMetrics(ListFont()).horizontalAdvance(QString(56, 'M')) +
                            List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     Label11 = Named(new QLabel(QStringLiteral("Select, and click right mouse button to transfer"), this), "Label11");
@@ -164,6 +169,11 @@ void dbPlayer::Build() {
     right->addWidget(Label10);
     right->addWidget(List1, 1);
     right->addWidget(Label11);
+
+    // Tab goes through the fields in the order they are filled.
+    QWidget* order[] = {text1, text2, text3, Check1, text4, Check2, Text5, Command1, Command2,
+                        Command3, List1, Option1, Option2, Option3};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -303,7 +313,7 @@ void dbPlayer::showEvent(QShowEvent* event) {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub && sub->mdiArea()) {
         QMdiArea* area = sub->mdiArea();
-        sub->resize(Twips(10890), Twips(6615));
+        sub->resize(QSize(Twips(10890), Twips(6615)).expandedTo(sub->minimumSizeHint()));
         const QSize room = area->viewport()->size();
         sub->move(std::max(0, (room.width() - sub->width()) / 2), std::max(0, (room.height() - sub->height()) / 2));
         lastActive_ = sub;

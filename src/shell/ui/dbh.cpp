@@ -198,7 +198,11 @@ void dbh::mnusetup_Click() {
         mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
         return;
     }
-    ShowChild(new dbSetup(*this), true);
+    QMdiSubWindow* sub = ShowChild(new dbSetup(*this), true);
+    // A fixed dialog: no minimise or maximise button.
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    sub->show();
 }
 
 void dbh::mnuplay_Click() {
@@ -208,7 +212,11 @@ void dbh::mnuplay_Click() {
         mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
         return;
     }
-    ShowChild(new dbPlayer(*this), false);
+    QMdiSubWindow* sub = ShowChild(new dbPlayer(*this), false);
+    // Sizeable, but without minimise and maximise buttons.
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    sub->show();
 }
 
 // Entries whose windows are not there yet run their guard and stop.
