@@ -14,8 +14,10 @@
 
 #include "controlcentre/ui/dbRating.h"
 #include "platform/qt/QtText.h"
+#include "players/ui/dbPlayer.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
+#include "shell/ui/dbSetup.h"
 #include "shell/ui/dbhoved.h"
 #include "store/AppState.h"
 
@@ -191,9 +193,34 @@ void dbh::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void dbh::mnusetup_Click() {
+    if (!MayOpen(state_, MenuEntry::Setup)) return;
+    if (QWidget* open = FindChildWindow(QStringLiteral("dbSetup"))) {
+        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+        return;
+    }
+    QMdiSubWindow* sub = ShowChild(new dbSetup(*this), true);
+    // A fixed dialog: no minimise or maximise button.
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    sub->show();
+}
+
+void dbh::mnuplay_Click() {
+    if (!MayOpen(state_, MenuEntry::Players)) return;
+    HideStatus();
+    if (QWidget* open = FindChildWindow(QStringLiteral("dbPlayer"))) {
+        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+        return;
+    }
+    QMdiSubWindow* sub = ShowChild(new dbPlayer(*this), false);
+    // Sizeable, but without minimise and maximise buttons.
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    sub->show();
+}
+
 // Entries whose windows are not there yet run their guard and stop.
-void dbh::mnusetup_Click() { MayOpen(state_, MenuEntry::Setup); }
-void dbh::mnuplay_Click() { MayOpen(state_, MenuEntry::Players); }
 void dbh::mnukey_Click() {
     if (!MayOpen(state_, MenuEntry::ControlCentre)) return;
     HideStatus();
