@@ -266,18 +266,10 @@ void dbRating::Build() {
 }
 
 dbRating* dbRating::Open(WindowHost& host) {
-    if (QWidget* open = host.FindChildWindow(QStringLiteral("dbRating"))) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
-            sub->show();
-            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-        }
-        return static_cast<dbRating*>(open);
-    }
+    if (host.ActivateChild(QStringLiteral("dbRating")))
+        return static_cast<dbRating*>(host.FindChildWindow(QStringLiteral("dbRating")));
     auto* window = new dbRating(host);
     QMdiSubWindow* sub = host.ShowChild(window, false);
-    // A sizable window without minimise and maximise buttons.
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
     sub->resize(Twips(9360), Twips(7680));
     int left = 0;
     if (QMdiArea* area = sub->mdiArea()) left = std::max(0, (area->viewport()->width() - sub->width()) / 2);

@@ -154,8 +154,8 @@ void dbh::HideStatus() {
 }
 
 QMdiSubWindow* dbh::ShowChild(QWidget* window, bool fixedSize) {
-    Qt::WindowFlags flags = Qt::SubWindow;
-    if (fixedSize) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = mdi_->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (fixedSize) {
@@ -171,6 +171,15 @@ QWidget* dbh::FindChildWindow(const QString& objectName) {
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == objectName) return sub->widget();
     return nullptr;
+}
+
+bool dbh::ActivateChild(const QString& objectName) {
+    QWidget* open = FindChildWindow(objectName);
+    auto* sub = open ? qobject_cast<QMdiSubWindow*>(open->parentWidget()) : nullptr;
+    if (!sub) return false;
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    return true;
 }
 
 void dbh::ExitSequence() {
@@ -195,37 +204,23 @@ void dbh::closeEvent(QCloseEvent* event) {
 
 void dbh::mnusetup_Click() {
     if (!MayOpen(state_, MenuEntry::Setup)) return;
-    if (QWidget* open = FindChildWindow(QStringLiteral("dbSetup"))) {
-        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
-        return;
-    }
-    QMdiSubWindow* sub = ShowChild(new dbSetup(*this), true);
-    // A fixed dialog: no minimise or maximise button.
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
-    sub->show();
+    if (ActivateChild(QStringLiteral("dbSetup"))) return;
+    ShowChild(new dbSetup(*this), true);
 }
 
 void dbh::mnuplay_Click() {
     if (!MayOpen(state_, MenuEntry::Players)) return;
     HideStatus();
-    if (QWidget* open = FindChildWindow(QStringLiteral("dbPlayer"))) {
-        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
-        return;
-    }
-    QMdiSubWindow* sub = ShowChild(new dbPlayer(*this), false);
-    // Sizeable, but without minimise and maximise buttons.
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
-    sub->show();
+    if (ActivateChild(QStringLiteral("dbPlayer"))) return;
+    ShowChild(new dbPlayer(*this), false);
 }
 
-// Entries whose windows are not there yet run their guard and stop.
 void dbh::mnukey_Click() {
     if (!MayOpen(state_, MenuEntry::ControlCentre)) return;
     HideStatus();
     dbRating::Open(*this);
 }
+// Entries whose windows are not there yet run their guard and stop.
 void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
 void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
 void dbh::mnucopc_Click() {}

@@ -29,6 +29,7 @@ public:
     void HideStatus() override;
     QMdiSubWindow* ShowChild(QWidget* window, bool fixedSize = true) override;
     QWidget* FindChildWindow(const QString& objectName) override;
+    bool ActivateChild(const QString& objectName) override;
 
     QMdiArea* WorkArea() const { return mdi_; }
     StatusWindow* StatusPanel() const { return status_; }
