@@ -137,6 +137,8 @@ StartupOutcome dbh::Startup() {
     QCoreApplication::processEvents();
     status_ = new StatusWindow(state_);
     statusSub_ = ShowChild(status_, true);
+    // Closing the panel only hides it; RefreshStatus shows it again.
+    statusSub_->setAttribute(Qt::WA_DeleteOnClose, false);
     statusSub_->move(Twips(100), Twips(900));
     status_->Draw(true);
     state_.printer.SetOrientation(Orientation::Portrait);
