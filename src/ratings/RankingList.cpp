@@ -51,21 +51,6 @@ std::string PositionMovement(int oldPosition, int newPosition, int width) {
 
 bool IsRanked(const PlayerRecord& p) { return p.PlayerStatus == StatusActive && p.Rating > 0; }
 
-std::vector<int> RankedByRating(const PlayerTable& players) {
-    std::vector<int> ids;
-    for (int id = 1; id <= players.PlayerCount; ++id)
-        if (IsRanked(players[id])) ids.push_back(id);
-    std::sort(ids.begin(), ids.end(), [&](int a, int b) {
-        const PlayerRecord& pa = players[a];
-        const PlayerRecord& pb = players[b];
-        if (pa.Rating != pb.Rating) return pa.Rating > pb.Rating;
-        const int byName = CompareNoCase(NameFormat(pa.Name), NameFormat(pb.Name));
-        if (byName != 0) return byName > 0;
-        return a > b;
-    });
-    return ids;
-}
-
 namespace {
 
 struct Totals {
@@ -118,7 +103,7 @@ ListViewContent RankingListView(AppState& s) {
     const auto old = ReadOldRanking(s.dir);
     if (old) v.caption += " with movements since " + s.clock.ShortDate(old->written);
     int position = 0;
-    for (int id : RankedByRating(s.Players)) {
+    for (int id : RankingPrintOrder(s.Players)) {
         const PlayerRecord& p = s.Players[id];
         ++position;
         std::string line = RightAlign(position, 4) + RightAlign(id, 5) + " " + NameFormat(p.Name) +

@@ -31,11 +31,9 @@ std::string PositionMovement(int oldPosition, int newPosition, int width);
 
 // Players on the ranking list: active, with a rating above 0.
 bool IsRanked(const PlayerRecord& p);
-// The ranked players, highest rating first; equal ratings in descending
-// order of name, then of Sys Id (as the calculation window lists them).
-std::vector<int> RankedByRating(const PlayerTable& players);
 // The printed order: rating, wins, draws, losses, name, Sys Id, each
-// highest first, earlier years' totals counted in.
+// highest first, earlier years' totals counted in. The view uses it too,
+// so that right after an updating print it shows no movements.
 std::vector<int> RankingPrintOrder(const PlayerTable& players);
 
 // The list window's content. The ranking cache is emptied, as every

@@ -89,9 +89,14 @@ TEST(RankingList, PlainLayoutWhenNeitherQuestionIsAnsweredYes) {
 TEST(RankingList, PrintingWithUpdateTwiceShowsNoMovementsTheSecondTime) {
     Fixture f;
     EightPlayers(f);
+    // Foxtrot and Golf tie on rating; Foxtrot's wins put him first.
+    f.state.Players[6].Rating = 1580;
+    f.state.Players[6].Won = 2;
     PrintList(f.state, 1);  // Yes: update
     EXPECT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.tmp.Get("orank.kvl"), "#2026-12-16#\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+    const ListViewContent view = RankingListView(f.state);
+    for (const auto& line : view.lines) EXPECT_EQ(line.substr(38), "     ") << "the view shows no movement: " << line;
     for (int id = 1; id <= 8; ++id) EXPECT_EQ(f.state.Players[id].OldRating, f.state.Players[id].Rating);
     // The player file holds the new old ratings: Delta's record ends in 1625,0,0,0,
     EXPECT_NE(f.tmp.Get("player.kvl").find("4,\"Delta\",\"\",999999,1625,1625,0,1625,0,0,0,"), std::string::npos);

@@ -1,12 +1,14 @@
 #include "lists/ui/dbM_overview.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/QtText.h"
 #include "shell/ui/WindowHost.h"
@@ -22,6 +24,11 @@ dbM_overview::dbM_overview(AppState& state, HistoryOrder order, QWidget* parent)
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->verticalHeader()->hide();
+    // A small face, as the grid's narrow rating columns were drawn for.
+    QFont small = Grid1->font();
+    small.setPointSizeF(8);
+    Grid1->setFont(small);
+    Grid1->horizontalHeader()->setFont(small);
     Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 4);
     model_ = new QStandardItemModel(this);
     Grid1->setModel(model_);
@@ -52,8 +59,11 @@ void dbM_overview::Fill() {
             model_->setItem(r, c, item);
         }
     }
+    // The given widths, but never so narrow that a rating is cut short.
+    const QFontMetrics fm(Grid1->font());
+    const int ratingWidth = fm.horizontalAdvance(QStringLiteral("0000")) + 8;
     for (int c = 0; c < static_cast<int>(g.widths.size()); ++c)
-        Grid1->setColumnWidth(c, Twips(g.widths[static_cast<size_t>(c)]));
+        Grid1->setColumnWidth(c, std::max(Twips(g.widths[static_cast<size_t>(c)]), c == 1 ? 0 : ratingWidth));
     Grid1->show();
     QApplication::restoreOverrideCursor();
 }
