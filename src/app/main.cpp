@@ -46,6 +46,15 @@ QString CommandOf(int argc, char** argv) {
     return {};
 }
 
+// `print ... --pdf FILE` draws with fonts; the text form needs none.
+bool WantsPdf(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--pdf") || a.startsWith(QLatin1String("--pdf="))) return true;
+    }
+    return false;
+}
+
 void SetupParser(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Dorkat Ranking System: ratings and ranking lists of a club's players.\n"
@@ -185,7 +194,7 @@ int main(int argc, char** argv) {
     const QString command = CommandOf(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dorkat"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.22"));
-    if (command == QLatin1String("print")) {
+    if (command == QLatin1String("print") && WantsPdf(argc, argv)) {
         // A PDF needs the fonts of a GUI application, which the offscreen
         // platform gives without a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include "lists/RatingHistory.h"
 #include "lists/ui/dbListView.h"
 #include "lists/ui/dbM_overview.h"
+#include "platform/PrintPages.h"
+#include "platform/qt/QtPrinter.h"
 #include "shell/ui/dbh.h"
 #include "support/Doubles.h"
 
@@ -140,4 +143,21 @@ TEST(ListsWindows, PrintMenuPrintsTheListsAndTheHistory) {
 
     w.findChild<QAction*>("dbprt_0")->trigger();
     EXPECT_TRUE(f.tmp.Has("orank.kvl")) << "the first ranking print creates the old-ranking file";
+}
+
+TEST(QtPrinting, PdfKeepsEachPageOnOneSheetInAFixedPitchCourier) {
+    TempDir tmp;
+    const QString path = QString::fromStdString(tmp.str() + "/list.pdf");
+    QtPrinter printer;
+    EXPECT_TRUE(QFontInfo(printer.PrintFont()).fixedPitch()) << "Courier resolves to a fixed-pitch face";
+    // The first page of a landscape history: 7 head lines and 44 players.
+    printer.SetOrientation(Orientation::Landscape);
+    ASSERT_TRUE(printer.StartPdf(path, PrintFontName, PrintFontSize));
+    const PrintPages pages = {PrintPage(51, std::string(94, '8')), PrintPage(45, "x")};
+    SendPages(printer, pages);
+    const std::string pdf = tmp.Get("list.pdf");
+    size_t sheets = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++sheets;
+    EXPECT_EQ(sheets, 2u);
 }

@@ -18,9 +18,7 @@ void SmallTable(Fixture& f) {
     f.AddPlayer("", 0);
     f.AddPlayer("Anna Berg", 1600, "5000");
     auto& t = f.state.Players;
-    t[1].Info = "Club A";
-    t[3].Info = "Ninechars";
-    t[6].Info = "x";
+    for (auto [id, info] : {std::pair{1, "Club A"}, {3, "Ninechars"}, {6, "x"}}) t[id].Info = std::string(info);
     t[4].PlayerStatus = StatusDeleted;
     t[5].PlayerStatus = StatusVoid;
     t.RecountActive();

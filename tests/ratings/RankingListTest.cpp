@@ -132,7 +132,9 @@ TEST(RankingList, CancelledDialogPrintsAndWritesNothing) {
             PrintList(f.state, 1);
             EXPECT_TRUE(f.printer.pages.empty());
             EXPECT_EQ(f.tmp.Has("orank.kvl"), oldFile);
-            if (oldFile) EXPECT_EQ(f.tmp.Get("orank.kvl").substr(0, 12), "#2026-12-01#");
+            if (oldFile) {
+                EXPECT_EQ(f.tmp.Get("orank.kvl").substr(0, 12), "#2026-12-01#");
+            }
             EXPECT_FALSE(f.tmp.Has("player.kvl"));
             EXPECT_EQ(f.state.Players[4].OldRating, 1600);
         }
