@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <QTimer>
 #include <cstdio>
@@ -11,7 +12,10 @@
 
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
+#include "lists/BatchPrint.h"
+#include "platform/PrintPages.h"
 #include "platform/qt/InstanceLock.h"
+#include "platform/qt/QtClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrinter.h"
 #include "ratings/BatchCalculate.h"
@@ -42,12 +46,27 @@ QString CommandOf(int argc, char** argv) {
     return {};
 }
 
+// `print ... --pdf FILE` draws with fonts; the text form needs none.
+bool WantsPdf(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--pdf") || a.startsWith(QLatin1String("--pdf="))) return true;
+    }
+    return false;
+}
+
 void SetupParser(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Dorkat Ranking System: ratings and ranking lists of a club's players.\n"
         "Without a command the program window opens on the data directory.\n\n"
         "Commands:\n"
-        "  calculate [--from M] [--to M]   recalculate the ratings without a window"));
+        "  calculate [--from M] [--to M]   recalculate the ratings without a window\n"
+        "  print LIST (--pdf FILE | --text FILE)\n"
+        "                                  write a list as printed, without any dialog; LIST is\n"
+        "                                  ranking, master-id, master-membership, master-name,\n"
+        "                                  history-id or history-name. The text form is\n"
+        "                                  Windows-1252 with CR LF line ends and a form feed\n"
+        "                                  between pages."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Data directory (default: the current directory)."),
@@ -56,7 +75,12 @@ void SetupParser(QCommandLineParser& parser) {
                       QStringLiteral("M")});
     parser.addOption({QStringLiteral("to"), QStringLiteral("calculate: last month (default: the current month)."),
                       QStringLiteral("M")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("calculate, or nothing for the window."),
+    parser.addOption({QStringLiteral("pdf"), QStringLiteral("print: write the pages to this PDF file."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("text"), QStringLiteral("print: write the pages to this text file."),
+                      QStringLiteral("FILE")});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("calculate or print, or nothing for the window."),
                                  QStringLiteral("[command]"));
 }
 
@@ -87,6 +111,39 @@ int RunCalculate(const QCommandLineParser& parser, const QString& dir) {
     return RunCalculateCommand(cmd, clock, std::cout, std::cerr);
 }
 
+// The pages of a list, as printed, into a PDF or text file. It only reads
+// the data directory, so it runs beside an open program window.
+int RunPrint(const QCommandLineParser& parser, const QString& dir) {
+    const QStringList args = parser.positionalArguments();
+    const auto kind = args.size() == 2 ? PrintKindFromName(args[1].toStdString()) : std::nullopt;
+    if (!kind) {
+        std::cerr << "dorkat: print needs one list: ranking, master-id, master-membership, master-name, "
+                     "history-id or history-name\n";
+        return 2;
+    }
+    const bool pdf = parser.isSet(QStringLiteral("pdf"));
+    if (pdf == parser.isSet(QStringLiteral("text"))) {
+        std::cerr << "dorkat: print needs either --pdf FILE or --text FILE\n";
+        return 2;
+    }
+    QtClock clock;
+    const auto pages = BuildBatchPages(dir.toLocal8Bit().toStdString(), *kind, clock, std::cerr);
+    if (!pages) return 1;
+    if (!pdf) {
+        const QString path = parser.value(QStringLiteral("text"));
+        return WriteTextPages(pages->pages, path.toLocal8Bit().toStdString(), std::cerr) ? 0 : 1;
+    }
+    const QString path = parser.value(QStringLiteral("pdf"));
+    QtPrinter printer;
+    printer.SetOrientation(pages->orientation);
+    if (!printer.StartPdf(path, PrintFontName, PrintFontSize)) {
+        std::cerr << "print: cannot write " << path.toStdString() << "\n";
+        return 1;
+    }
+    SendPages(printer, pages->pages);
+    return 0;
+}
+
 int RunWindow(QApplication& app, const QString& dir) {
     QtDialogs dialogs;
     auto lock = InstanceLock::Take();
@@ -97,7 +154,7 @@ int RunWindow(QApplication& app, const QString& dir) {
     }
     QDir::setCurrent(dir);
     FsDataDir dataDir(dir.toLocal8Bit().toStdString());
-    SystemClock clock;
+    QtClock clock;
     StdRandom random(static_cast<unsigned>(clock.SecondsSinceMidnight()));
     QtPrinter printer;
     AppState state(dataDir, dialogs, clock, random, printer);
@@ -126,6 +183,7 @@ int Dispatch(QCoreApplication& app, const QString& command) {
     }
     if (command.isEmpty()) return RunWindow(static_cast<QApplication&>(app), dir);
     if (command == QLatin1String("calculate")) return RunCalculate(parser, dir);
+    if (command == QLatin1String("print")) return RunPrint(parser, dir);
     std::cerr << "dorkat: unknown command " << command.toStdString() << " (see --help)\n";
     return 2;
 }
@@ -136,6 +194,13 @@ int main(int argc, char** argv) {
     const QString command = CommandOf(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dorkat"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.22"));
+    if (command == QLatin1String("print") && WantsPdf(argc, argv)) {
+        // A PDF needs the fonts of a GUI application, which the offscreen
+        // platform gives without a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication gui(argc, argv);
+        return Dispatch(gui, command);
+    }
     if (!command.isEmpty()) {
         // Commands need no display.
         QCoreApplication core(argc, argv);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Date.h"
 
 namespace dorkat {
@@ -8,6 +10,9 @@ public:
     virtual ~Clock() = default;
     virtual Date Today() const = 0;
     virtual long SecondsSinceMidnight() const = 0;
+    // A date in the system's short date form, as printed in page heads.
+    // Without a system form to follow it is yyyy-mm-dd.
+    virtual std::string ShortDate(const Date& d) const { return d.Iso(); }
 };
 
 // The host's local clock.

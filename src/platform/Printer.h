@@ -18,6 +18,9 @@ public:
     virtual bool PrintSetup() = 0;
     virtual void SetOrientation(Orientation o) = 0;
     virtual Orientation GetOrientation() const = 0;
+    // The number of lines the page now begun will take, so that a printer
+    // may set them a little closer to keep the page on one sheet.
+    virtual void ExpectLines(int /*count*/) {}
     virtual void PrintLine(const std::string& line) = 0;
     virtual void NewPage() = 0;
     virtual int Page() const = 0;

@@ -40,6 +40,9 @@ bool MayOpen(AppState& s, MenuEntry entry) {
             return true;
         case MenuEntry::PrintList:
             return loaded && count > 0;
+        case MenuEntry::PrintHistory:
+            // No guard of its own: an empty table prints the page heads.
+            return true;
     }
     return false;
 }

@@ -16,6 +16,7 @@ enum class MenuEntry {
     MasterList,
     RatingHistory,
     PrintList,
+    PrintHistory,
 };
 
 // The guard of a main-menu entry: shows its message (and beep) when it

@@ -152,4 +152,21 @@ std::string ReadTestData(const std::string& name) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+::testing::AssertionResult MatchesTestData(const std::string& actual, const std::string& name) {
+    const std::string expected = ReadTestData(name);
+    if (actual == expected) return ::testing::AssertionSuccess();
+    std::ofstream(name + ".actual", std::ios::binary) << actual;
+    return ::testing::AssertionFailure() << "differs from tests/data/" << name << "; see " << name
+                                         << ".actual in " << fs::current_path().string();
+}
+
+std::string ShowPages(const std::vector<std::vector<std::string>>& pages) {
+    std::string out;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        out += "=== page " + std::to_string(i + 1) + "\n";
+        for (const auto& line : pages[i]) out += line + "|\n";
+    }
+    return out;
+}
+
 }  // namespace dorkat::test

@@ -2,6 +2,7 @@
 // Test doubles of the platform layer: scripted answers, recorded output.
 #include <deque>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -131,5 +132,13 @@ struct Fixture {
 
 // A file in tests/data.
 std::string ReadTestData(const std::string& name);
+
+// Printed pages as they are compared with the files in tests/data: every
+// line ends with "|" (so trailing blanks show), pages are headed by
+// "=== page N".
+std::string ShowPages(const std::vector<std::vector<std::string>>& pages);
+// Compares with a file in tests/data; when they differ the actual text is
+// written to NAME.actual in the working directory, to review and copy over.
+::testing::AssertionResult MatchesTestData(const std::string& actual, const std::string& name);
 
 }  // namespace dorkat::test

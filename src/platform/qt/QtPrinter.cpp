@@ -1,6 +1,10 @@
 #include "platform/qt/QtPrinter.h"
 
+#include <algorithm>
+
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -11,18 +15,33 @@
 
 namespace dorkat {
 
+namespace {
+QFont FixedFont(const std::string& name, double pointSize) {
+    QFont font(ToQt(name));
+    // "Courier" and its like resolve through the system's font substitution
+    // to an installed fixed-pitch face.
+    font.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
+    font.setFixedPitch(true);
+    font.setKerning(false);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+}  // namespace
+
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 QtPrinter::~QtPrinter() = default;
 
+QFont QtPrinter::PrintFont() const { return FixedFont(fontName_, fontSize_); }
+
 bool QtPrinter::ChooseFont(std::string& name, double& pointSize) {
-    QFont preset(ToQt(name));
-    preset.setPointSizeF(pointSize);
-    preset.setStyleHint(QFont::TypeWriter);
+    QFont preset = FixedFont(name, pointSize);
+    // Preselect the face the name stands for, so that the dialog opens on it.
+    preset.setFamily(QFontInfo(preset).family());
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, preset, parent_, QString(), QFontDialog::MonospacedFonts);
     if (!ok) return false;
     name = FromQt(f.family());
-    pointSize = f.pointSizeF();
+    pointSize = f.pointSizeF() > 0 ? f.pointSizeF() : pointSize;
     fontName_ = name;
     fontSize_ = pointSize;
     return true;
@@ -30,17 +49,26 @@ bool QtPrinter::ChooseFont(std::string& name, double& pointSize) {
 
 bool QtPrinter::ChoosePrinter() {
     QPrintDialog dialog(printer_.get(), parent_);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return false;
+    return Begin();
+}
+
+bool QtPrinter::StartPdf(const QString& path, const std::string& fontName, double pointSize) {
+    fontName_ = fontName;
+    fontSize_ = pointSize;
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(path);
+    return Begin();
+}
+
+bool QtPrinter::Begin() {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
         return false;
     }
-    QFont font(ToQt(fontName_));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(fontSize_);
-    painter_->setFont(font);
+    painter_->setFont(PrintFont());
     page_ = 1;
     y_ = 0;
     return true;
@@ -60,11 +88,49 @@ Orientation QtPrinter::GetOrientation() const {
                                                                            : Orientation::Portrait;
 }
 
+void QtPrinter::ExpectLines(int count) {
+    pitch_ = 0;
+    if (!painter_ || count <= 0) return;
+    const QFontMetricsF fm(painter_->font(), printer_.get());
+    const double height = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    // Lines a little closer keep a long page (the first page of the rating
+    // history) on one sheet; much closer would make them overlap.
+    const double fit = height / count;
+    if (fit < fm.lineSpacing()) pitch_ = std::max(fit, fm.lineSpacing() * 0.85);
+}
+
 void QtPrinter::PrintLine(const std::string& line) {
     if (!painter_) return;
-    const QFontMetrics fm(painter_->font(), printer_.get());
-    y_ += fm.lineSpacing();
-    painter_->drawText(0, y_ - fm.descent(), ToQt(line));
+    const QFontMetricsF fm(painter_->font(), printer_.get());
+    const double pitch = pitch_ > 0 ? pitch_ : fm.lineSpacing();
+    const double height = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    // A line that still does not fit goes on to a fresh sheet rather than
+    // off the paper.
+    if (y_ > 0 && y_ + pitch > height) {
+        printer_->newPage();
+        ++page_;
+        y_ = 0;
+    }
+    const double baseline = y_ + fm.ascent() - (fm.lineSpacing() - pitch) / 2;
+    y_ += pitch;
+    // Each run of characters starts at its own column, so the columns stay
+    // in line whatever the face does with blanks; a face that is not fixed
+    // pitch after all is set character by character.
+    const QString text = ToQt(line);
+    const double column = fm.horizontalAdvance(QLatin1Char('0'));
+    const bool fixed = QFontInfo(painter_->font()).fixedPitch();
+    int i = 0;
+    while (i < text.size()) {
+        if (text[i] == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        if (fixed)
+            while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
+        painter_->drawText(QPointF(i * column, baseline), text.mid(i, end - i));
+        i = end;
+    }
 }
 
 void QtPrinter::NewPage() {
@@ -72,11 +138,13 @@ void QtPrinter::NewPage() {
     printer_->newPage();
     ++page_;
     y_ = 0;
+    pitch_ = 0;
 }
 
 void QtPrinter::EndDoc() {
     if (painter_) painter_->end();
     painter_.reset();
+    page_ = 0;
 }
 
 }  // namespace dorkat

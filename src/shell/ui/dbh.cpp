@@ -13,8 +13,15 @@
 #include <QVBoxLayout>
 
 #include "controlcentre/ui/dbRating.h"
+#include "lists/MasterLists.h"
+#include "lists/PrintList.h"
+#include "lists/RatingHistory.h"
+#include "lists/ui/CopyToClipboard.h"
+#include "lists/ui/dbListView.h"
+#include "lists/ui/dbM_overview.h"
 #include "platform/qt/QtText.h"
 #include "players/ui/dbPlayer.h"
+#include "ratings/RankingList.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbSetup.h"
@@ -225,19 +232,38 @@ void dbh::mnukey_Click() {
 // Entries whose windows are not there yet run their guard and stop.
 void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
 void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
-void dbh::mnucopc_Click() {}
+void dbh::mnucopc_Click() { CopyToClipboard(state_, mdi_->activeSubWindow()); }
 void dbh::mnucalc_Click() { MayOpen(state_, MenuEntry::CalculateRatings); }
 void dbh::mnuquery_Click() { MayOpen(state_, MenuEntry::RatingQuery); }
 void dbh::mnu_lt_Click() { MayOpen(state_, MenuEntry::SmallTournament); }
-void dbh::mnuv1_Click() { MayOpen(state_, MenuEntry::RankingList); }
-void dbh::mnuv2_Click() { MayOpen(state_, MenuEntry::MasterList); }
-void dbh::mnuv3_Click() { MayOpen(state_, MenuEntry::MasterList); }
-void dbh::mnuv4_Click() { MayOpen(state_, MenuEntry::MasterList); }
-void dbh::mnuv5_Click() { MayOpen(state_, MenuEntry::RatingHistory); }
-void dbh::mnuv6_Click() { MayOpen(state_, MenuEntry::RatingHistory); }
-void dbh::dbprt_Click(int) { MayOpen(state_, MenuEntry::PrintList); }
-void dbh::mnu_prh_Click() {}
-void dbh::mnu_prhn_Click() {}
+void dbh::mnuv1_Click() {
+    if (MayOpen(state_, MenuEntry::RankingList)) ShowListView(*this, RankingListView(state_));
+}
+void dbh::mnuv2_Click() {
+    if (MayOpen(state_, MenuEntry::MasterList)) ShowListView(*this, MasterListView(state_.Players, MasterOrder::BySysId));
+}
+void dbh::mnuv3_Click() {
+    if (MayOpen(state_, MenuEntry::MasterList))
+        ShowListView(*this, MasterListView(state_.Players, MasterOrder::ByMembership));
+}
+void dbh::mnuv4_Click() {
+    if (MayOpen(state_, MenuEntry::MasterList)) ShowListView(*this, MasterListView(state_.Players, MasterOrder::ByName));
+}
+void dbh::mnuv5_Click() {
+    if (MayOpen(state_, MenuEntry::RatingHistory)) ShowRatingHistory(*this, HistoryOrder::BySysId);
+}
+void dbh::mnuv6_Click() {
+    if (MayOpen(state_, MenuEntry::RatingHistory)) ShowRatingHistory(*this, HistoryOrder::ByName);
+}
+void dbh::dbprt_Click(int index) {
+    if (MayOpen(state_, MenuEntry::PrintList)) PrintList(state_, index + 1);
+}
+void dbh::mnu_prh_Click() {
+    if (MayOpen(state_, MenuEntry::PrintHistory)) PrintHistory(state_, HistoryOrder::BySysId);
+}
+void dbh::mnu_prhn_Click() {
+    if (MayOpen(state_, MenuEntry::PrintHistory)) PrintHistory(state_, HistoryOrder::ByName);
+}
 void dbh::rmdb_Click(int) {}
 
 }  // namespace dorkat
