@@ -13,6 +13,9 @@ public:
     // Replaces the contents by these lines in sorted order (equal lines keep
     // their given order), for lists built in one go.
     void Assign(std::vector<std::string> lines);
+    // The order Assign gives these lines, as positions into `lines`, for
+    // callers that keep their lines elsewhere (large lists built in one go).
+    static std::vector<std::uint32_t> SortOrder(const std::vector<std::string_view>& lines);
     void Clear() { lines_.clear(); }
     bool Empty() const { return lines_.empty(); }
     int Count() const { return static_cast<int>(lines_.size()); }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "store/PlayerTable.h"
 #include "store/RatingStats.h"
 #include "store/SetupRecord.h"
 #include "store/SortedTextList.h"
+#include "store/Text.h"
 
 using namespace dorkat;
 
@@ -107,4 +111,24 @@ TEST(SortedTextList, CaseInsensitiveOrderEqualLinesAfterEarlierOnes) {
     SortedTextList m;
     m.Assign({"bob", "Alice", "alice", "Carl", "ALICE"});
     EXPECT_EQ(m.Lines(), l.Lines());
+}
+
+TEST(SortedTextList, BulkOrderMatchesCaseInsensitiveStableOrder) {
+    // Lines that share long prefixes, differ only in case or length, and run
+    // past the packed part of the sort key.
+    std::mt19937 gen(7);
+    const std::string alphabet = "aAbB 0\xC9\xE9";
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i) {
+        std::string l(static_cast<size_t>(gen() % 34), ' ');
+        for (auto& c : l) c = alphabet[gen() % alphabet.size()];
+        if (i % 2) l = (i % 4 == 1 ? "15       12      34 ab" : "15       12      34 AB") + l.substr(0, gen() % 8);
+        lines.push_back(l);
+    }
+    std::vector<std::string> expected = lines;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
+    SortedTextList l;
+    l.Assign(lines);
+    EXPECT_EQ(l.Lines(), expected);
 }

@@ -1,0 +1,419 @@
+#include "ratings/CalculateRatings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
+
+#include "results/MonthFile.h"
+#include "results/ResultFileNames.h"
+#include "results/TournamentRegister.h"
+#include "results/TournamentResultFile.h"
+#include "store/Text.h"
+
+namespace dorkat {
+
+std::string MonthProgressText(int year, int month) {
+    return "  Year " + std::to_string(year) + " Month " + std::to_string(month);
+}
+
+std::string NotValidatedQuestion(const std::string& name) {
+    return "The ZEP tournament file " + name +
+           " has not been\r"
+           "validated and will be bypassed. From Control Centre do this:\r"
+           "1. Remove the tournament\r"
+           "2. Add the tournament and the tournament will be validated\r"
+           "\r"
+           "Do you want to continue the calculation of ratings ?";
+}
+
+std::string CalculationReport(long calculations, long resultsCollected, bool unusableFound, long elapsedSeconds) {
+    std::string r = "Ratings successfully completed\r";
+    r += std::to_string(calculations) + " calculations performed\r";
+    char buf[64];
+    if (elapsedSeconds != 0) {
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(calculations) / static_cast<double>(elapsedSeconds));
+        r += "with ";
+        r += buf;
+        r += " calculations per second\r";
+    }
+    r += "including file handling and database update.";
+    if (resultsCollected > 0) {
+        std::snprintf(buf, sizeof buf, "%.1f",
+                      100.0 * static_cast<double>(calculations) / (2.0 * static_cast<double>(resultsCollected)));
+        const char* percent = buf[0] == '0' && buf[1] == '.' ? buf + 1 : buf;  // ".5%", no leading zero
+        r += '\r';
+        r += percent;
+        r += "% of the filed results were used.";
+    }
+    if (unusableFound) {
+        r += '\r';
+        r += std::to_string((2 * resultsCollected - calculations) / 2);
+        r += " unidentifyable results were found.";
+    }
+    return r;
+}
+
+namespace {
+
+// Finds the player an id of a result line denotes; 0 for none.
+class Identifier {
+public:
+    explicit Identifier(const PlayerTable& t) : count_(t.PlayerCount) {
+        // The first player in Sys Id order wins when two share a number.
+        members_.reserve(static_cast<size_t>(count_) * 2);
+        for (int k = 1; k <= count_; ++k) members_.emplace(FoldCase(t[k].MembershipText()), k);
+    }
+
+    int Identify(std::string_view field) const {
+        // Most ids are plain digits after the alignment blanks.
+        size_t b = 0;
+        while (b < field.size() && field[b] == ' ') ++b;
+        const std::string_view rest = field.substr(b);
+        if (!rest.empty() && rest.size() <= 9 && AllDigits(rest)) {
+            long v = 0;
+            for (char c : rest) v = v * 10 + (c - '0');
+            if (v >= 1 && v <= count_) return static_cast<int>(v);
+            if (v == NonMatchingId) return 0;
+            return Member(rest);
+        }
+        if (IsNumeric(field)) {
+            const double v = ToNumber(field);
+            if (v >= 1 && v <= count_) return static_cast<int>(RoundHalfEven(v));
+            if (v == NonMatchingId) return 0;
+            return Member(Trim(field));
+        }
+        const std::string t = Trim(field);
+        if (t.size() <= 4) return 0;
+        return Member(t);
+    }
+
+private:
+    static bool AllDigits(std::string_view s) {
+        for (char c : s)
+            if (c < '0' || c > '9') return false;
+        return true;
+    }
+    int Member(std::string_view text) const {
+        const auto it = members_.find(FoldCase(text));
+        return it == members_.end() ? 0 : it->second;
+    }
+
+    int count_;
+    std::unordered_map<std::string, int> members_;
+};
+
+// The result lines of one month, kept in one buffer: day (2), first id
+// right-aligned in 8, second id right-aligned in 8, mark.
+class MonthLines {
+public:
+    void Clear() {
+        buf_.clear();
+        spans_.clear();
+    }
+    void Add(std::string_view day, std::string_view id1, std::string_view id2, std::string_view mark) {
+        const size_t start = buf_.size();
+        buf_ += day;
+        Aligned(id1);
+        Aligned(id2);
+        buf_ += mark;
+        spans_.push_back({start, buf_.size() - start});
+    }
+    size_t Count() const { return spans_.size(); }
+    // The lines in ascending order without regard to case.
+    std::vector<std::string_view> Sorted() const {
+        std::vector<std::string_view> views;
+        views.reserve(spans_.size());
+        for (const auto& s : spans_) views.emplace_back(buf_.data() + s.first, s.second);
+        const auto order = SortedTextList::SortOrder(views);
+        std::vector<std::string_view> sorted;
+        sorted.reserve(order.size());
+        for (const auto i : order) sorted.push_back(views[i]);
+        return sorted;
+    }
+
+private:
+    // Right-aligned in 8; a longer id pushes the columns after it.
+    void Aligned(std::string_view id) {
+        if (id.size() < 8) buf_.append(8 - id.size(), ' ');
+        buf_ += id;
+    }
+    std::string buf_;
+    std::vector<std::pair<size_t, size_t>> spans_;
+};
+
+struct Tournament {
+    std::string name;
+    double month = 0;  // 0: takes no part
+    std::string bytes;
+};
+
+// The run's working table and arithmetic.
+class Run {
+public:
+    explicit Run(const AppState& s) : setup_(s.Setup), count_(s.Players.PlayerCount), ids_(s.Players) {
+        const size_t n = static_cast<size_t>(count_) + 1;
+        rating_.assign(n, 0.0);
+        pending_.assign(n, 0.0);
+        won_.assign(n, 0.0);
+        drawn_.assign(n, 0.0);
+        lost_.assign(n, 0.0);
+    }
+
+    void StartRatings(const AppState& s, int fromMonth) {
+        for (int k = 1; k <= count_; ++k) {
+            const PlayerRecord& p = s.Players[k];
+            if (fromMonth == 1) {
+                rating_[k] = p.PrimoRating < 1 ? setup_.DefaultRating : p.PrimoRating;
+            } else {
+                const int stored = s.Stats.At(fromMonth, k);
+                rating_[k] = stored < 1 ? p.PrimoRating : stored;
+            }
+        }
+    }
+
+    // Goes through the month's sorted lines day by day.
+    void Month(const std::vector<std::string_view>& lines) {
+        if (lines.empty()) return;
+        std::string_view day = lines.front().substr(0, 2);
+        for (const std::string_view line : lines) {
+            const std::string_view lineDay = line.substr(0, 2);
+            if (CompareNoCase(lineDay, day) > 0) {
+                CloseDay();
+                day = lineDay;
+            }
+            Handle(line);
+        }
+    }
+
+    void CloseDay() {
+        for (int k = 1; k <= count_; ++k) {
+            rating_[k] += pending_[k];
+            pending_[k] = 0;
+        }
+    }
+
+    double Rating(int k) const { return rating_[k]; }
+    double Won(int k) const { return won_[k]; }
+    double Drawn(int k) const { return drawn_[k]; }
+    double Lost(int k) const { return lost_[k]; }
+
+    long calculations = 0;
+    bool unusable = false;
+
+private:
+    static std::string_view Part(std::string_view line, size_t from, size_t n) {
+        return from >= line.size() ? std::string_view() : line.substr(from, n);
+    }
+
+    void Handle(std::string_view line) {
+        const char mark = line.size() == 19 ? line[18] : ' ';
+        const bool draw = mark == 'X' || mark == 'x';
+        const int p1 = ids_.Identify(Part(line, 2, 8));
+        const int p2 = ids_.Identify(Part(line, 10, 8));
+        if ((p1 == 0 && p2 == 0) || p1 == p2) {
+            unusable = true;
+            return;
+        }
+        calculations += 2;
+        const double r1 = p1 ? std::floor(rating_[p1]) : setup_.DefaultRating;
+        const double r2 = p2 ? std::floor(rating_[p2]) : setup_.DefaultRating;
+        const double e1 = Expectancy(r2 - r1);
+        const double e2 = 1 - e1;
+        if (p1) {
+            const double k1 = Constant(r1);
+            if (draw) {
+                pending_[p1] += k1 * (0.5 - e1);
+                drawn_[p1] += 1;
+            } else {
+                pending_[p1] += k1 * (1 - e1);
+                won_[p1] += 1;
+            }
+        }
+        if (p2) {
+            const double k2 = Constant(r2);
+            if (draw) {
+                pending_[p2] += k2 * (0.5 - e2);
+                drawn_[p2] += 1;
+            } else {
+                pending_[p2] += k2 * (0 - e2);
+                lost_[p2] += 1;
+            }
+        }
+    }
+
+    double Constant(double r) const {
+        if (r <= setup_.Group1Limit) return setup_.AdjustConstant1;
+        if (r <= setup_.Group2Limit) return setup_.AdjustConstant2;
+        return setup_.AdjustConstant3;
+    }
+
+    // 1 / (1 + 10 ^ (diff / factor)); remembered per whole-number difference.
+    double Expectancy(double diff) {
+        constexpr int kSpan = 8192;
+        if (diff >= -kSpan && diff <= kSpan) {
+            double& e = expectancy_[static_cast<size_t>(diff + kSpan)];
+            if (!known_[static_cast<size_t>(diff + kSpan)]) {
+                e = Formula(diff);
+                known_[static_cast<size_t>(diff + kSpan)] = true;
+            }
+            return e;
+        }
+        return Formula(diff);
+    }
+    double Formula(double diff) const {
+        return 1 / (1 + std::pow(10.0, diff / static_cast<double>(setup_.WinExpectancyFactor)));
+    }
+
+    const SetupRecord& setup_;
+    int count_;
+    Identifier ids_;
+    std::vector<double> rating_, pending_, won_, drawn_, lost_;
+    std::vector<double> expectancy_ = std::vector<double>(2 * 8192 + 1, 0.0);
+    std::vector<bool> known_ = std::vector<bool>(2 * 8192 + 1, false);
+};
+
+// A computed value into a 16-bit field; a value too large to store leaves
+// the field unchanged.
+void Store(int& field, double v) {
+    if (!std::isfinite(v)) return;
+    const double r = std::nearbyint(v);
+    if (r < -32768 || r > 32767) return;
+    field = static_cast<int>(r);
+}
+
+std::string TodayText(const Date& d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
+    return buf;
+}
+
+void Events(AppState& s) { s.dialogs.ProcessEvents(); }
+
+}  // namespace
+
+CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, CalculationProgress* progress,
+                                   CalculationMode mode) {
+    CalculationProgress none;
+    CalculationProgress& show = progress ? *progress : none;
+    CalculationResult result;
+    const int year = s.Setup.RatingYear;
+    const int count = s.Players.PlayerCount;
+
+    show.RunStarted();
+    Events(s);
+
+    // 1. Start ratings.
+    Run run(s);
+    run.StartRatings(s, fromMonth);
+
+    // 2. Start time.
+    const long started = s.clock.SecondsSinceMidnight();
+
+    // 3. The registered tournaments that take part.
+    std::vector<Tournament> tournaments;
+    if (const auto reg = ReadRegister(s.dir, year)) {
+        for (const std::string& name : reg->Files()) {
+            auto bytes = s.dir.Read(name);
+            if (!bytes) break;  // this file and all after it take no part
+            TournamentFileReader head(*bytes);
+            head.ReadHead();
+            if (!head.HasValidationMark()) {
+                if (mode == CalculationMode::Interactive) {
+                    s.dialogs.Beep();
+                    const Answer a = s.dialogs.Message(NotValidatedQuestion(name), Buttons::OkCancel, Icon::Question,
+                                                       NotValidatedTitle);
+                    if (a != Answer::Ok) {
+                        result.Abandoned = true;
+                        show.RunEnded();
+                        Events(s);
+                        return result;
+                    }
+                }
+                result.LeftOut.push_back(name);
+                continue;
+            }
+            Tournament t{name, 0, std::move(*bytes)};
+            const std::string& date = head.TournamentDate().text;
+            if (date.size() == 8) t.month = ToNumber(MonthOfDate(date));
+            tournaments.push_back(std::move(t));
+        }
+    }
+
+    // 4. Month by month.
+    const std::string today = TodayText(s.clock.Today());
+    MonthLines lines;
+    for (int m = fromMonth; m <= toMonth; ++m) {
+        show.MonthStarted(MonthProgressText(year, m));
+        Events(s);
+        lines.Clear();
+
+        for (const Tournament& t : tournaments) {
+            if (t.month != m) continue;
+            TournamentFileReader reader(t.bytes);
+            reader.ReadHead();
+            const std::string day = RightPart(reader.TournamentDate().text, 2);
+            TournamentRecord r;
+            while (reader.Next(r)) lines.Add(day, r.Winner(), r.Loser(), r.Mark());
+        }
+
+        if (const auto bytes = s.dir.Read(MonthFileName(year, m))) {
+            MonthFileReader reader(*bytes);
+            ResultRecord r;
+            while (reader.Next(r)) {
+                if (r.Date() > today) continue;  // dated in the future
+                lines.Add(RightPart(r.Date(), 2), r.Winner(), r.Loser(), r.Mark());
+            }
+        }
+
+        result.ResultsCollected += static_cast<long>(lines.Count());
+        run.Month(lines.Sorted());
+
+        run.CloseDay();
+        for (int k = 1; k <= count; ++k) Store(s.Stats.At(m + 1, k), run.Rating(k));
+    }
+
+    // 7. End of the run.
+    s.RankingCache.Clear();
+    const long ended = s.clock.SecondsSinceMidnight();
+    result.ElapsedSeconds = ended >= started ? ended - started : ended + 86400 - started;
+    result.Calculations = run.calculations;
+    result.UnusableFound = run.unusable;
+    result.Report =
+        CalculationReport(result.Calculations, result.ResultsCollected, result.UnusableFound, result.ElapsedSeconds);
+    show.RunEnded();
+    Events(s);
+
+    // 8. Write-back.
+    show.WritingBack(true);
+    for (int k = 1; k <= count; ++k) {
+        PlayerRecord& p = s.Players[k];
+        Store(p.Rating, run.Rating(k));
+        Store(s.Stats.At(toMonth + 1, k), run.Rating(k));
+        Store(p.Won, run.Won(k));
+        Store(p.Drawn, run.Drawn(k));
+        Store(p.Lost, run.Lost(k));
+    }
+    const IoResult players = SavePlayerFile(s);
+    if (s.Players.ActiveCount > 0) {
+        double sum = 0;
+        for (int k = 1; k <= count; ++k)
+            if (s.Players[k].PlayerStatus == StatusActive) sum += s.Players[k].Rating;
+        s.AverageRating = static_cast<int>(RoundHalfEven(sum / s.Players.ActiveCount));
+    }
+    const IoResult stats = SaveStatsFile(s);
+    show.WritingBack(false);
+
+    result.Saved = players.ok && stats.ok;
+    result.WriteError = !players.ok ? players.error : stats.error;
+    if (mode == CalculationMode::Interactive) {
+        // The report says "successfully" only when both files were written.
+        if (result.Saved)
+            s.dialogs.Message(result.Report);
+        else
+            ReportWrite(s, IoResult::Fail(result.WriteError));
+    }
+    return result;
+}
+
+}  // namespace dorkat

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "store/AppState.h"
+
+namespace dorkat {
+
+inline constexpr const char* InitializingText = "Initializing....";
+inline constexpr const char* NotValidatedTitle = "ZEP tournament not validated";
+
+// What Label6 shows at the start of a month: "  Year 1996 Month 3".
+std::string MonthProgressText(int year, int month);
+// The question about a registered tournament file without the validation mark.
+std::string NotValidatedQuestion(const std::string& name);
+// The report of a finished run, lines separated by "\r".
+std::string CalculationReport(long calculations, long resultsCollected, bool unusableFound, long elapsedSeconds);
+
+// The calculation window's view of a run. The run lets pending window
+// events run after each call (Dialogs::ProcessEvents), so the window repaints.
+class CalculationProgress {
+public:
+    virtual ~CalculationProgress() = default;
+    // Frame1 red, Label5 hidden, Label6 shown with "Initializing....".
+    virtual void RunStarted() {}
+    // Label6 shows the month.
+    virtual void MonthStarted(const std::string& /*label6*/) {}
+    // Label6 hidden, Frame1 dark blue (also after an abandoned run).
+    virtual void RunEnded() {}
+    // The hourglass while the player table is written back.
+    virtual void WritingBack(bool /*on*/) {}
+};
+
+enum class CalculationMode {
+    // Asks about unvalidated tournaments and shows the report and any
+    // write failure through Dialogs.
+    Interactive,
+    // Asks nothing and shows nothing: unvalidated tournaments are left out
+    // (as after OK) and named in the result, which carries the report.
+    Batch,
+};
+
+struct CalculationResult {
+    bool Abandoned = false;  // Cancel at the validation question: nothing changed
+    bool Saved = false;      // the player file and the statistics file were written
+    std::string WriteError;  // why not, when they were not
+    long Calculations = 0;
+    long ResultsCollected = 0;
+    bool UnusableFound = false;
+    long ElapsedSeconds = 0;
+    std::string Report;
+    std::vector<std::string> LeftOut;  // registered files without the validation mark, left out
+};
+
+// Recomputes the ratings of months fromMonth .. toMonth (1 <= from <= to <= 12)
+// of the rating year from the month files and the validated registered
+// tournaments, writes Rating, Won, Drawn, Lost and the month-end statistics,
+// saves the player and statistics files and empties the ranking cache.
+CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, CalculationProgress* progress = nullptr,
+                                   CalculationMode mode = CalculationMode::Interactive);
+
+}  // namespace dorkat
