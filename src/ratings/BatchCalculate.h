@@ -9,9 +9,9 @@ namespace dorkat {
 
 // `dorkat calculate`: the calculation run without any window.
 struct CalculateCommand {
-    std::string dir;                // data directory
-    std::optional<int> fromMonth;   // default 1
-    std::optional<int> toMonth;     // default as the calculation window's "to" month
+    std::string dir;               // data directory
+    std::optional<int> fromMonth;  // default 1
+    std::optional<int> toMonth;    // default as the calculation window's "to" month
 };
 
 // Runs the calculation on the files in cmd.dir; the report goes to out,
