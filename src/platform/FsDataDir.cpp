@@ -4,7 +4,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/DataDir.h"
 
@@ -68,17 +67,28 @@ bool FsDataDir::Exists(const std::string& name) const {
 }
 
 std::optional<std::string> FsDataDir::Read(const std::string& name) const {
-    std::ifstream in(Resolve(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    // A read error (a folder of that name, a disk fault) surfaces as an
-    // exception from the stream buffer: the file cannot be read.
-    try {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
-    } catch (const std::exception&) {
-        return std::nullopt;
+    const std::string path = Resolve(name);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    // One read of the whole file where its size is known; then to the end,
+    // in case it grew meanwhile.
+    std::string bytes;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!ec) bytes.resize(static_cast<size_t>(size));
+    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    bytes.resize(got);
+    char buf[65536];
+    while (true) {
+        const size_t n = std::fread(buf, 1, sizeof buf, f);
+        bytes.append(buf, n);
+        if (n < sizeof buf) break;
     }
+    // A read error (a folder of that name, a disk fault): the file cannot be read.
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return bytes;
 }
 
 IoResult FsDataDir::Write(const std::string& name, const std::string& bytes) {

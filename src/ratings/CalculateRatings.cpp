@@ -1,7 +1,9 @@
 #include "ratings/CalculateRatings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -62,7 +64,11 @@ public:
     explicit Identifier(const PlayerTable& t) : count_(t.PlayerCount) {
         // The first player in Sys Id order wins when two share a number.
         members_.reserve(static_cast<size_t>(count_) * 2);
-        for (int k = 1; k <= count_; ++k) members_.emplace(FoldCase(t[k].MembershipText()), k);
+        for (int k = 1; k <= count_; ++k) {
+            const std::string text = t[k].MembershipText();
+            members_.emplace(FoldCase(text), k);
+            if (!text.empty() && text.size() <= kMaxDigits && AllDigits(text)) digitMembers_.Add(DigitKey(text), k);
+        }
     }
 
     int Identify(std::string_view field) const {
@@ -70,12 +76,11 @@ public:
         size_t b = 0;
         while (b < field.size() && field[b] == ' ') ++b;
         const std::string_view rest = field.substr(b);
-        if (!rest.empty() && rest.size() <= 9 && AllDigits(rest)) {
-            long v = 0;
-            for (char c : rest) v = v * 10 + (c - '0');
-            if (v >= 1 && v <= count_) return static_cast<int>(v);
+        if (!rest.empty() && rest.size() <= kMaxDigits && AllDigits(rest)) {
+            const std::uint64_t v = DigitKey(rest) & kValueMask;
+            if (v >= 1 && v <= static_cast<std::uint64_t>(count_)) return static_cast<int>(v);
             if (v == NonMatchingId) return 0;
-            return Member(rest);
+            return digitMembers_.Find(DigitKey(rest));
         }
         if (IsNumeric(field)) {
             const double v = ToNumber(field);
@@ -89,57 +94,136 @@ public:
     }
 
 private:
+    static constexpr size_t kMaxDigits = 15;
+    static constexpr std::uint64_t kValueMask = (std::uint64_t{1} << 56) - 1;
+
     static bool AllDigits(std::string_view s) {
         for (char c : s)
             if (c < '0' || c > '9') return false;
         return true;
+    }
+    // A text of digits as its value and its length, so that "010001" and
+    // "10001" stay apart as texts do.
+    static std::uint64_t DigitKey(std::string_view digits) {
+        std::uint64_t v = 0;
+        for (char c : digits) v = v * 10 + static_cast<std::uint64_t>(c - '0');
+        return static_cast<std::uint64_t>(digits.size()) << 56 | v;
     }
     int Member(std::string_view text) const {
         const auto it = members_.find(FoldCase(text));
         return it == members_.end() ? 0 : it->second;
     }
 
+    // Membership numbers made of digits only, by DigitKey: open addressing,
+    // the first player added for a key kept.
+    class DigitTable {
+    public:
+        void Add(std::uint64_t key, int id) {
+            if (slots_.empty()) slots_.resize(kSize);
+            for (size_t i = Home(key);; i = (i + 1) & (kSize - 1)) {
+                if (slots_[i].id == 0) {
+                    slots_[i] = {key, id};
+                    return;
+                }
+                if (slots_[i].key == key) return;
+            }
+        }
+        int Find(std::uint64_t key) const {
+            if (slots_.empty()) return 0;
+            for (size_t i = Home(key);; i = (i + 1) & (kSize - 1)) {
+                if (slots_[i].id == 0) return 0;
+                if (slots_[i].key == key) return slots_[i].id;
+            }
+        }
+
+    private:
+        static constexpr size_t kSize = 8192;  // more than twice MaxPlayers
+        static size_t Home(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 51; }
+        struct Slot {
+            std::uint64_t key = 0;
+            int id = 0;
+        };
+        std::vector<Slot> slots_;
+    };
+
     int count_;
     std::unordered_map<std::string, int> members_;
+    DigitTable digitMembers_;
+};
+
+// What the run takes from one result line: its day (case-folded, for the
+// day order), the players its two id fields denote and whether it is a draw.
+struct LineFacts {
+    unsigned day;  // the line's first two characters, folded
+    int p1, p2;    // 0: unidentified
+    bool draw;
 };
 
 // The result lines of one month, kept in one buffer: day (2), first id
-// right-aligned in 8, second id right-aligned in 8, mark.
+// right-aligned in 8, second id right-aligned in 8, mark. Each line is read
+// once, as it is made, for the facts the run needs.
 class MonthLines {
 public:
+    explicit MonthLines(const Identifier& ids) : ids_(ids) {}
     void Clear() {
         buf_.clear();
         spans_.clear();
+        facts_.clear();
     }
     void Add(std::string_view day, std::string_view id1, std::string_view id2, std::string_view mark) {
+        // Ids right-aligned in 8; a longer id pushes the columns after it.
+        const size_t w1 = std::max<size_t>(8, id1.size());
+        const size_t w2 = std::max<size_t>(8, id2.size());
         const size_t start = buf_.size();
-        buf_ += day;
-        Aligned(id1);
-        Aligned(id2);
-        buf_ += mark;
+        buf_.append(day.size() + w1 + w2 + mark.size(), ' ');
+        char* at = buf_.data() + start;
+        std::memcpy(at, day.data(), day.size());
+        at += day.size();
+        std::memcpy(at + w1 - id1.size(), id1.data(), id1.size());
+        at += w1;
+        std::memcpy(at + w2 - id2.size(), id2.data(), id2.size());
+        at += w2;
+        std::memcpy(at, mark.data(), mark.size());
         spans_.push_back({start, buf_.size() - start});
+        facts_.push_back(Facts(std::string_view(buf_).substr(start)));
+    }
+    // Room for about this many more lines.
+    void Reserve(size_t more) {
+        buf_.reserve(buf_.size() + more * 19);
+        spans_.reserve(spans_.size() + more);
+        facts_.reserve(facts_.size() + more);
     }
     size_t Count() const { return spans_.size(); }
-    // The lines in ascending order without regard to case.
-    std::vector<std::string_view> Sorted() const {
-        std::vector<std::string_view> views;
-        views.reserve(spans_.size());
-        for (const auto& s : spans_) views.emplace_back(buf_.data() + s.first, s.second);
-        const auto order = SortedTextList::SortOrder(views);
-        std::vector<std::string_view> sorted;
-        sorted.reserve(order.size());
-        for (const auto i : order) sorted.push_back(views[i]);
-        return sorted;
+    // Positions of the lines in ascending text order without regard to case.
+    const std::vector<std::uint32_t>& SortOrder() {
+        views_.clear();
+        for (const auto& s : spans_) views_.emplace_back(buf_.data() + s.first, s.second);
+        SortedTextList::SortOrder(views_, order_);
+        return order_;
     }
+    const LineFacts& operator[](std::uint32_t i) const { return facts_[i]; }
 
 private:
-    // Right-aligned in 8; a longer id pushes the columns after it.
-    void Aligned(std::string_view id) {
-        if (id.size() < 8) buf_.append(8 - id.size(), ' ');
-        buf_ += id;
+    static std::string_view Part(std::string_view line, size_t from, size_t n) {
+        return from >= line.size() ? std::string_view() : line.substr(from, n);
     }
+    // First id: characters 3-10, second id: 11-18, mark: character 19 when
+    // the line is exactly 19 long, otherwise a blank; "X" in any case is a draw.
+    LineFacts Facts(std::string_view line) const {
+        const char mark = line.size() == 19 ? line[18] : ' ';
+        const auto folded = [&line](size_t i) {
+            return i < line.size() ? static_cast<unsigned char>(FoldCase(line[i])) : 0u;
+        };
+        return {folded(0) << 8 | folded(1), ids_.Identify(Part(line, 2, 8)), ids_.Identify(Part(line, 10, 8)),
+                mark == 'X' || mark == 'x'};
+    }
+
+    const Identifier& ids_;
     std::string buf_;
     std::vector<std::pair<size_t, size_t>> spans_;
+    std::vector<LineFacts> facts_;
+    std::vector<std::string_view> views_;
+    std::vector<std::uint32_t> order_;
 };
 
 struct Tournament {
@@ -151,7 +235,7 @@ struct Tournament {
 // The run's working table and arithmetic.
 class Run {
 public:
-    explicit Run(const AppState& s) : setup_(s.Setup), count_(s.Players.PlayerCount), ids_(s.Players) {
+    explicit Run(const AppState& s) : setup_(s.Setup), count_(s.Players.PlayerCount) {
         const size_t n = static_cast<size_t>(count_) + 1;
         rating_.assign(n, 0.0);
         pending_.assign(n, 0.0);
@@ -172,15 +256,17 @@ public:
         }
     }
 
-    // Goes through the month's sorted lines day by day.
-    void Month(const std::vector<std::string_view>& lines) {
-        if (lines.empty()) return;
-        std::string_view day = lines.front().substr(0, 2);
-        for (const std::string_view line : lines) {
-            const std::string_view lineDay = line.substr(0, 2);
-            if (CompareNoCase(lineDay, day) > 0) {
+    // Goes through the month's lines in sorted order, day by day.
+    void Month(MonthLines& lines) {
+        if (lines.Count() == 0) return;
+        // Gathered first: the loads do not wait on the arithmetic.
+        sorted_.clear();
+        for (const std::uint32_t i : lines.SortOrder()) sorted_.push_back(lines[i]);
+        unsigned day = sorted_.front().day;
+        for (const LineFacts& line : sorted_) {
+            if (line.day > day) {
                 CloseDay();
-                day = lineDay;
+                day = line.day;
             }
             Handle(line);
         }
@@ -202,15 +288,10 @@ public:
     bool unusable = false;
 
 private:
-    static std::string_view Part(std::string_view line, size_t from, size_t n) {
-        return from >= line.size() ? std::string_view() : line.substr(from, n);
-    }
-
-    void Handle(std::string_view line) {
-        const char mark = line.size() == 19 ? line[18] : ' ';
-        const bool draw = mark == 'X' || mark == 'x';
-        const int p1 = ids_.Identify(Part(line, 2, 8));
-        const int p2 = ids_.Identify(Part(line, 10, 8));
+    void Handle(const LineFacts& line) {
+        const bool draw = line.draw;
+        const int p1 = line.p1;
+        const int p2 = line.p2;
         if ((p1 == 0 && p2 == 0) || p1 == p2) {
             unusable = true;
             return;
@@ -220,25 +301,20 @@ private:
         const double r2 = p2 ? std::floor(rating_[p2]) : setup_.DefaultRating;
         const double e1 = Expectancy(r2 - r1);
         const double e2 = 1 - e1;
+        // Each product is rounded by itself before it is added (separate
+        // statements keep compilers from fusing them), as the rules' order
+        // of operations gives.
         if (p1) {
             const double k1 = Constant(r1);
-            if (draw) {
-                pending_[p1] += k1 * (0.5 - e1);
-                drawn_[p1] += 1;
-            } else {
-                pending_[p1] += k1 * (1 - e1);
-                won_[p1] += 1;
-            }
+            const double adjustment = draw ? k1 * (0.5 - e1) : k1 * (1 - e1);
+            pending_[p1] += adjustment;
+            (draw ? drawn_ : won_)[p1] += 1;
         }
         if (p2) {
             const double k2 = Constant(r2);
-            if (draw) {
-                pending_[p2] += k2 * (0.5 - e2);
-                drawn_[p2] += 1;
-            } else {
-                pending_[p2] += k2 * (0 - e2);
-                lost_[p2] += 1;
-            }
+            const double adjustment = draw ? k2 * (0.5 - e2) : k2 * (0 - e2);
+            pending_[p2] += adjustment;
+            (draw ? drawn_ : lost_)[p2] += 1;
         }
     }
 
@@ -248,15 +324,12 @@ private:
         return setup_.AdjustConstant3;
     }
 
-    // 1 / (1 + 10 ^ (diff / factor)); remembered per whole-number difference.
+    // 1 / (1 + 10 ^ (diff / factor)); remembered per whole-number
+    // difference (NaN: not computed yet).
     double Expectancy(double diff) {
-        constexpr int kSpan = 8192;
         if (diff >= -kSpan && diff <= kSpan) {
             double& e = expectancy_[static_cast<size_t>(diff + kSpan)];
-            if (!known_[static_cast<size_t>(diff + kSpan)]) {
-                e = Formula(diff);
-                known_[static_cast<size_t>(diff + kSpan)] = true;
-            }
+            if (std::isnan(e)) e = Formula(diff);
             return e;
         }
         return Formula(diff);
@@ -267,10 +340,10 @@ private:
 
     const SetupRecord& setup_;
     int count_;
-    Identifier ids_;
+    std::vector<LineFacts> sorted_;
     std::vector<double> rating_, pending_, won_, drawn_, lost_;
-    std::vector<double> expectancy_ = std::vector<double>(2 * 8192 + 1, 0.0);
-    std::vector<bool> known_ = std::vector<bool>(2 * 8192 + 1, false);
+    static constexpr int kSpan = 8192;
+    std::vector<double> expectancy_ = std::vector<double>(2 * kSpan + 1, std::nan(""));
 };
 
 // A computed value into a 16-bit field; a value too large to store leaves
@@ -342,7 +415,8 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
 
     // 4. Month by month.
     const std::string today = TodayText(s.clock.Today());
-    MonthLines lines;
+    const Identifier ids(s.Players);
+    MonthLines lines(ids);
     for (int m = fromMonth; m <= toMonth; ++m) {
         show.MonthStarted(MonthProgressText(year, m));
         Events(s);
@@ -358,6 +432,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
         }
 
         if (const auto bytes = s.dir.Read(MonthFileName(year, m))) {
+            lines.Reserve(bytes->size() / 20);  // a record takes 20 bytes or more
             MonthFileReader reader(*bytes);
             ResultRecord r;
             while (reader.Next(r)) {
@@ -367,7 +442,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
         }
 
         result.ResultsCollected += static_cast<long>(lines.Count());
-        run.Month(lines.Sorted());
+        run.Month(lines);
 
         run.CloseDay();
         for (int k = 1; k <= count; ++k) Store(s.Stats.At(m + 1, k), run.Rating(k));

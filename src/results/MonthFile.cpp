@@ -23,12 +23,10 @@ bool MonthFileReader::Next(ResultRecord& out) {
     if (truncated_) return false;
     FieldValue* const fields[] = {&out.ResultDate, &out.WinnerId, &out.LoserId, &out.DrawMark};
     for (int i = 0; i < 4; ++i) {
-        auto v = reader_.Next();
-        if (!v) {
+        if (!reader_.Next(*fields[i])) {
             truncated_ = i > 0;
             return false;
         }
-        *fields[i] = std::move(*v);
     }
     return true;
 }

@@ -21,12 +21,10 @@ bool TournamentFileReader::Next(TournamentRecord& out) {
     FieldValue* const fields[] = {&out.WinnerId, &out.LoserId, &out.WinnerParticipantNo, &out.LoserParticipantNo,
                                   &out.DrawMark};
     for (int i = 0; i < 5; ++i) {
-        auto v = reader_.Next();
-        if (!v) {
+        if (!reader_.Next(*fields[i])) {
             truncated_ = i > 0;
             return false;
         }
-        *fields[i] = std::move(*v);
     }
     return true;
 }

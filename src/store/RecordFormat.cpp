@@ -56,35 +56,44 @@ void RecordReader::SkipSeparator() {
 }
 
 std::optional<FieldValue> RecordReader::Next() {
-    if (AtEnd()) return std::nullopt;
-    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
     FieldValue v;
-    if (pos_ >= data_.size()) return v;  // blanks up to the end: an empty value
+    if (!Next(v)) return std::nullopt;
+    return v;
+}
+
+bool RecordReader::Next(FieldValue& v) {
+    if (AtEnd()) return false;
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+    v.kind = FieldValue::Kind::Empty;
+    v.text.clear();
+    if (pos_ >= data_.size()) return true;  // blanks up to the end: an empty value
     const char c = data_[pos_];
     if (c == '"') {
         const size_t close = data_.find('"', pos_ + 1);
         const size_t stop = close == std::string_view::npos ? data_.size() : close;
         v.kind = FieldValue::Kind::Quoted;
-        v.text = std::string(data_.substr(pos_ + 1, stop - pos_ - 1));
+        v.text.assign(data_.data() + pos_ + 1, stop - pos_ - 1);
         pos_ = close == std::string_view::npos ? data_.size() : close + 1;
         // Anything between the closing quote and the separator is dropped.
         while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
         SkipSeparator();
-        return v;
+        return true;
     }
     size_t end = pos_;
     while (end < data_.size() && data_[end] != ',' && data_[end] != '\r' && data_[end] != '\n') ++end;
-    std::string text = TrimRight(data_.substr(pos_, end - pos_));
+    size_t last = end;
+    while (last > pos_ && data_[last - 1] == ' ') --last;  // trailing blanks removed
+    const std::string_view text = data_.substr(pos_, last - pos_);
     pos_ = end;
     SkipSeparator();
     if (text.size() >= 2 && text.front() == '#' && text.back() == '#') {
         v.kind = FieldValue::Kind::Date;
-        v.text = text.substr(1, text.size() - 2);
+        v.text.assign(text.data() + 1, text.size() - 2);
     } else if (!text.empty()) {
         v.kind = FieldValue::Kind::Unquoted;
-        v.text = std::move(text);
+        v.text.assign(text.data(), text.size());
     }
-    return v;
+    return true;
 }
 
 bool RecordReader::ReadText(std::string& out) {

@@ -47,6 +47,9 @@ public:
     bool AtEnd() const { return pos_ >= data_.size(); }
     // The next value; nullopt when reading past the end of the data.
     std::optional<FieldValue> Next();
+    // The same into an existing value, reusing its storage; false when
+    // reading past the end (out is then unchanged).
+    bool Next(FieldValue& out);
 
     // Typed reads. Each consumes one value and returns false when it is past
     // the end or of the wrong kind for the field.

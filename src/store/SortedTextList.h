@@ -16,6 +16,8 @@ public:
     // The order Assign gives these lines, as positions into `lines`, for
     // callers that keep their lines elsewhere (large lists built in one go).
     static std::vector<std::uint32_t> SortOrder(const std::vector<std::string_view>& lines);
+    // The same into `order`, reusing its storage.
+    static void SortOrder(const std::vector<std::string_view>& lines, std::vector<std::uint32_t>& order);
     void Clear() { lines_.clear(); }
     bool Empty() const { return lines_.empty(); }
     int Count() const { return static_cast<int>(lines_.size()); }

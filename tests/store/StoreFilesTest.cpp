@@ -114,21 +114,32 @@ TEST(SortedTextList, CaseInsensitiveOrderEqualLinesAfterEarlierOnes) {
 }
 
 TEST(SortedTextList, BulkOrderMatchesCaseInsensitiveStableOrder) {
-    // Lines that share long prefixes, differ only in case or length, and run
-    // past the packed part of the sort key.
-    std::mt19937 gen(7);
-    const std::string alphabet = "aAbB 0\xC9\xE9";
-    std::vector<std::string> lines;
-    for (int i = 0; i < 3000; ++i) {
-        std::string l(static_cast<size_t>(gen() % 34), ' ');
-        for (auto& c : l) c = alphabet[gen() % alphabet.size()];
-        if (i % 2) l = (i % 4 == 1 ? "15       12      34 ab" : "15       12      34 AB") + l.substr(0, gen() % 8);
-        lines.push_back(l);
+    // Lines that share long prefixes, differ only in case or length, and
+    // run past the packed sort key (33), fill it (24) or use few characters
+    // (20: every key fits one number).
+    struct Case {
+        size_t maxLength;
+        std::string alphabet;
+    };
+    const Case cases[] = {
+        {33, std::string("aAbB 0\xC9\xE9\0", 9)},
+        {24, std::string("aAbB 0\xC9\xE9\0", 9)},
+        {20, "aA0 "},
+    };
+    for (const Case& k : cases) {
+        std::mt19937 gen(7);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 3000; ++i) {
+            std::string l(static_cast<size_t>(gen() % (k.maxLength + 1)), ' ');
+            for (auto& c : l) c = k.alphabet[gen() % k.alphabet.size()];
+            if (i % 2) l = (i % 4 == 1 ? "0  a  0 A  0 0 a" : "0  A  0 a  0 0 A") + l.substr(0, gen() % 8);
+            lines.push_back(l.substr(0, k.maxLength));
+        }
+        std::vector<std::string> expected = lines;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
+        SortedTextList l;
+        l.Assign(lines);
+        EXPECT_EQ(l.Lines(), expected) << k.maxLength;
     }
-    std::vector<std::string> expected = lines;
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
-    SortedTextList l;
-    l.Assign(lines);
-    EXPECT_EQ(l.Lines(), expected);
 }
