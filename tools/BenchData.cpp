@@ -49,8 +49,14 @@ void GenerateBenchData(const std::string& path, const BenchDataShape& shape) {
     Check(dir.Write(PlayerFileName, FormatPlayerFile(players)));
     Check(dir.Write(StatsFileName, FormatStatsFile(stats, shape.players)));
 
-    // An id as a Sys Id, or in one case of ten as the membership number.
-    auto id = [&](int sysId) { return draw(10) == 0 ? Membership(sysId) : std::to_string(sysId); };
+    // An id as a Sys Id, or in one case of ten as the membership number;
+    // now and then a player who matches nobody.
+    auto id = [&](int sysId) {
+        const int r = draw(1000);
+        if (r < 5) return std::to_string(NonMatchingId);
+        if (r < 7) return std::string("99999");
+        return r < 107 ? Membership(sysId) : std::to_string(sysId);
+    };
     auto pair = [&](int& a, int& b) {
         a = 1 + draw(shape.players);
         do b = 1 + draw(shape.players);
@@ -65,13 +71,15 @@ void GenerateBenchData(const std::string& path, const BenchDataShape& shape) {
             pair(a, b);
             char date[16];
             std::snprintf(date, sizeof date, "%04d%02d%02d", shape.year, m, 1 + draw(28));
-            const bool isDraw = draw(10) == 0;
+            const int kind = draw(100);
+            const bool isDraw = kind < 10;
             if (draw(2) == 0) {
                 bytes += FormatResultRecord(ResultRecord::Keyboard(date, id(a), id(b), isDraw));
             } else {
                 ResultRecord r = ResultRecord::Imported(date, a, b, isDraw);
                 r.WinnerId.text = id(a);
                 r.LoserId.text = id(b);
+                if (kind == 0) r.DrawMark.text = "x";  // a draw as other programs may write it
                 bytes += FormatResultRecord(r);
             }
         }
