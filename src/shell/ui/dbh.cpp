@@ -22,6 +22,8 @@
 #include "platform/qt/QtText.h"
 #include "players/ui/dbPlayer.h"
 #include "ratings/RankingList.h"
+#include "ratings/ui/Query.h"
+#include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbSetup.h"
@@ -233,8 +235,12 @@ void dbh::mnukey_Click() {
 void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
 void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
 void dbh::mnucopc_Click() { CopyToClipboard(state_, mdi_->activeSubWindow()); }
-void dbh::mnucalc_Click() { MayOpen(state_, MenuEntry::CalculateRatings); }
-void dbh::mnuquery_Click() { MayOpen(state_, MenuEntry::RatingQuery); }
+void dbh::mnucalc_Click() {
+    if (MayOpen(state_, MenuEntry::CalculateRatings)) dbCalc::Open(*this);
+}
+void dbh::mnuquery_Click() {
+    if (MayOpen(state_, MenuEntry::RatingQuery)) Query::Open(*this);
+}
 void dbh::mnu_lt_Click() { MayOpen(state_, MenuEntry::SmallTournament); }
 void dbh::mnuv1_Click() {
     if (MayOpen(state_, MenuEntry::RankingList)) ShowListView(*this, RankingListView(state_));

@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ratings/CalculateRatings.h"
+#include "store/AppState.h"
+
+namespace dorkat {
+
+// What the calculation window shows; the window copies it into its widgets.
+struct CalcForm {
+    enum class Focus { None, Text2, Text3 };
+
+    std::string Text1, Text2, Text3;
+    bool Label5Visible = false;
+    bool Label6Visible = false;
+    std::string Label6;
+    bool Frame1Red = false;  // dark blue otherwise
+    bool Running = false;    // a run is in progress: Calculate, Ranking List and Exit wait
+    bool List1Visible = false;
+    std::vector<std::string> List1;
+    int List1Selected = -1;
+    bool Label7Visible = false;
+    std::string Label7;
+    int WidthTwips = 3720;
+    Focus focus = Focus::None;
+};
+
+// The calculation window `dbCalc` without its widgets: the field rules, the
+// Calculate and Ranking List buttons and the progress of a run.
+class CalcWindow : public CalculationProgress {
+public:
+    static constexpr int LoadWidth = 3720;
+    static constexpr int RankingWidth = 9120;
+    static constexpr int HistoryWidth = 3675;
+
+    explicit CalcWindow(AppState& s);
+
+    const CalcForm& Form() const { return form_; }
+    // Called whenever the form changed during a run, before window events
+    // are let through, so that the window repaints what the run shows.
+    std::function<void()> Changed;
+
+    void Load();
+    void Activate();
+    void Text1Changed(const std::string& text);
+    void Text2Changed(const std::string& text);
+    // A click on one of the locked boxes moves the focus to Text2.
+    void LockedClick();
+    void Check1Click();
+    void Command1Click();  // Calculate
+    void Command3Click();  // Ranking List
+    // Rating History: the window narrows; the caller then opens the history
+    // window ordered by name.
+    void Command4Click();
+
+    // CalculationProgress
+    void RunStarted() override;
+    void MonthStarted(const std::string& label6) override;
+    void RunEnded() override;
+    void WritingBack(bool on) override;
+
+private:
+    void Notify();
+
+    AppState& s_;
+    CalcForm form_;
+};
+
+}  // namespace dorkat

@@ -1,0 +1,152 @@
+#include "ratings/ui/Query.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "platform/qt/QtText.h"
+#include "ratings/Query.h"
+#include "shell/ui/WindowHost.h"
+#include "store/AppState.h"
+
+namespace dorkat {
+
+namespace {
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+QFont CourierNew() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+}  // namespace
+
+Query::Query(WindowHost& host, QWidget* parent) : QWidget(parent), state_(host.State()) {
+    setObjectName(QStringLiteral("Query"));
+    setWindowTitle(QStringLiteral("Rating Adjustment Query"));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    Build();
+}
+
+void Query::Build() {
+    Label1 = new QLabel(this);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setWordWrap(true);
+    Label2 = new QLabel(QStringLiteral("Sys Id"), this);
+    Text1 = new QLineEdit(this);
+    Text2 = new QLineEdit(this);
+    Label3 = new QLabel(QStringLiteral("Win  Draw  Loss   Name"), this);
+    Pic1 = new QLabel(this);
+    Pic1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Pic1->setTextFormat(Qt::PlainText);
+    Pic1->setAutoFillBackground(true);
+    Pic1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Text3 = new QLineEdit(this);
+    Text4 = new QLineEdit(this);
+    Label4 = new QLabel(QStringLiteral("Rounded figures"), this);
+    Command1 = new QPushButton(QStringLiteral("&Calculate"), this);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("E&xit"), this);
+    for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Pic1)})
+        w->setFont(CourierNew());
+    Text1->setMaxLength(4);
+    Text2->setMaxLength(4);
+
+    const struct {
+        QObject* w;
+        const char* name;
+    } names[] = {{Label1, "Label1"}, {Label2, "Label2"},     {Text1, "Text1"},      {Text2, "Text2"},
+                 {Label3, "Label3"}, {Pic1, "Pic1"},         {Text3, "Text3"},      {Text4, "Text4"},
+                 {Label4, "Label4"}, {Command1, "Command1"}, {Command2, "Command2"}};
+    for (const auto& n : names) n.w->setObjectName(QString::fromLatin1(n.name));
+
+    Place(Label1, 120, 120, 5250, 615);
+    Place(Label2, 120, 900, 855, 255);
+    Place(Label3, 1080, 900, 4200, 255);
+    Place(Text1, 120, 1200, 855, 315);
+    Place(Text2, 120, 1800, 855, 315);
+    Place(Pic1, 1080, 1200, 1935, 915);
+    Place(Text3, 3120, 1200, 2250, 315);
+    Place(Text4, 3120, 1800, 2250, 315);
+    Place(Label4, 1080, 2220, 1935, 255);
+    Place(Command1, 1080, 2760, 1455, 495);
+    Place(Command2, 3120, 2760, 1455, 495);
+
+    connect(Text1, &QLineEdit::textChanged, this, [this] { IdChanged(Text1, Text3); });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { IdChanged(Text2, Text4); });
+    connect(Command1, &QPushButton::clicked, this, &Query::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Query::Close);
+}
+
+Query* Query::Open(WindowHost& host) {
+    if (host.ActivateChild(QStringLiteral("Query")))
+        return static_cast<Query*>(host.FindChildWindow(QStringLiteral("Query")));
+    auto* window = new Query(host);
+    QMdiSubWindow* sub = host.ShowChild(window, false);
+    sub->setFixedSize(Twips(5610), Twips(4200));
+    return window;
+}
+
+void Query::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Label1->setText(QString::fromLatin1(QueryLabel1Text));
+    Text1->setFocus();
+}
+
+void Query::keyPressEvent(QKeyEvent* event) {
+    // Enter is the default button's key anywhere in the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Query::IdChanged(QLineEdit* id, QLineEdit* name) {
+    const QueryPick pick = PickQueryPlayer(state_.Players, FromQt(id->text()));
+    if (pick.kind == QueryPick::Kind::Player) {
+        name->setText(ToQt(state_.Players[pick.sysId].Name));
+        return;
+    }
+    if (pick.kind == QueryPick::Kind::OutOfRange) {
+        name->clear();
+        id->clear();
+    }
+    id->setFocus();
+}
+
+void Query::Command1_Click() {
+    const QueryOutcome out = RunRatingQuery(state_, FromQt(Text1->text()), FromQt(Text2->text()));
+    if (out.refused != 0) {
+        QLineEdit* id = out.refused == 1 ? Text1 : Text2;
+        QLineEdit* name = out.refused == 1 ? Text3 : Text4;
+        name->clear();
+        if (out.clearId) id->clear();
+        id->setFocus();
+        return;
+    }
+    QStringList lines;
+    for (const auto& l : out.lines) lines << ToQt(l);
+    Pic1->setText(lines.join(QChar('\n')));
+    Text1->setFocus();
+}
+
+void Query::Close() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+}  // namespace dorkat

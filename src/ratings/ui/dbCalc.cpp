@@ -1,0 +1,287 @@
+#include "ratings/ui/dbCalc.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+#include "lists/ui/dbM_overview.h"
+#include "platform/qt/QtText.h"
+#include "ratings/CalcWindowRules.h"
+#include "shell/ui/WindowHost.h"
+
+namespace dorkat {
+
+namespace {
+
+constexpr int kHeightTwips = 3945;
+
+// The Ranking List caption breaks over two lines at its blanks.
+class WrapButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+        style()->drawItemText(&p, rect().adjusted(4, 2, -4, -2),
+                              Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                              text().simplified(), QPalette::ButtonText);
+    }
+};
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+QFont Courier() {
+    QFont f(QStringLiteral("Courier"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+void SetFrameColour(QGroupBox* frame, bool red) {
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, red ? QColor(Qt::red) : QColor(0, 0, 128));
+    frame->setPalette(p);
+}
+
+}  // namespace
+
+dbCalc::dbCalc(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host), core_(host.State()) {
+    setObjectName(QStringLiteral("dbCalc"));
+    setWindowTitle(QStringLiteral("Calculate ratings"));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    Build();
+    // The run's progress is painted while it goes on.
+    core_.Changed = [this] { Sync(); };
+    core_.Load();
+    Sync();
+}
+
+void dbCalc::Build() {
+    Label1 = new QLabel(QStringLiteral("Year"), this);
+    Text1 = new QLineEdit(this);
+    Label2 = new QLabel(QStringLiteral("From month"), this);
+    QFont underlined = Label2->font();
+    underlined.setUnderline(true);
+    Label2->setFont(underlined);
+    Text2 = new QLineEdit(this);
+    Label3 = new QLabel(QStringLiteral("To month"), this);
+    Text3 = new QLineEdit(this);
+    Check1 = new QCheckBox(QStringLiteral("&Full year"), this);
+    Check1->setChecked(true);
+    Frame1 = new QGroupBox(this);
+    Frame1->setAutoFillBackground(true);
+    Command1 = new QPushButton(QStringLiteral("&Calculate"), Frame1);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("E&xit"), this);
+    Command3 = new WrapButton(QStringLiteral("  &Ranking          List"), this);
+    Command4 = new QPushButton(QStringLiteral("Rating &History"), this);
+    Label5 = new QLabel(this);
+    Label6 = new QLabel(this);
+    Label7 = new QLabel(this);
+    Label7->setFont(Courier());
+    List1 = new QListWidget(this);
+    List1->setFont(Courier());
+    List1->setUniformItemSizes(true);
+
+    const struct {
+        QObject* w;
+        const char* name;
+    } names[] = {{Label1, "Label1"},     {Text1, "Text1"},       {Label2, "Label2"},     {Text2, "Text2"},
+                 {Label3, "Label3"},     {Text3, "Text3"},       {Check1, "Check1"},     {Frame1, "Frame1"},
+                 {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"}, {Command4, "Command4"},
+                 {Label5, "Label5"},     {Label6, "Label6"},     {Label7, "Label7"},     {List1, "List1"}};
+    for (const auto& n : names) n.w->setObjectName(QString::fromLatin1(n.name));
+
+    Text1->setMaxLength(4);
+    Text2->setMaxLength(2);
+    Text3->setMaxLength(2);
+    for (QLineEdit* box : {Text1, Text2, Text3}) box->setAlignment(Qt::AlignCenter);
+    Text1->setReadOnly(true);
+    Text3->setReadOnly(true);
+    Text1->installEventFilter(this);
+    Text3->installEventFilter(this);
+    for (QLabel* l : {Label5, Label6}) {
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->hide();
+    }
+    Label5->setText(QString::fromLatin1(CalcLabel5Text));
+    Label7->hide();
+    List1->hide();
+
+    Place(Label1, 240, 240, 1200, 255);
+    Place(Text1, 1560, 200, 735, 315);
+    Place(Label2, 240, 660, 1200, 255);
+    Place(Text2, 1560, 620, 495, 315);
+    Place(Check1, 2280, 640, 1200, 255);
+    Place(Label3, 240, 1080, 1200, 255);
+    Place(Text3, 1560, 1040, 495, 315);
+    Place(Frame1, 120, 1500, 1815, 735);
+    Place(Command1, 120, 120, 1575, 495);
+    Place(Command2, 2160, 1620, 1215, 495);
+    Place(Command3, 120, 2400, 1575, 615);
+    Place(Command4, 1800, 2400, 1575, 615);
+    Place(Label5, 120, 3120, 3255, 615);
+    Place(Label6, 120, 3120, 3255, 615);
+    Place(Label7, 3720, 120, 5160, 255);
+    Place(List1, 3720, 400, 5160, 3060);
+
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!syncing_) Act([this, t] { core_.Text1Changed(FromQt(t)); });
+    });
+    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!syncing_) Act([this, t] { core_.Text2Changed(FromQt(t)); });
+    });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Act([this] { core_.Check1Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { core_.Command1Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, &dbCalc::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, [this] { Act([this] { core_.Command3Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, &dbCalc::Command4_Click);
+}
+
+dbCalc* dbCalc::Open(WindowHost& host) {
+    host.HideStatus();
+    if (host.ActivateChild(QStringLiteral("dbCalc")))
+        return static_cast<dbCalc*>(host.FindChildWindow(QStringLiteral("dbCalc")));
+    auto* window = new dbCalc(host);
+    QMdiSubWindow* sub = host.ShowChild(window, false);
+    sub->setFixedSize(Twips(CalcWindow::LoadWidth), Twips(kHeightTwips));
+    int top = 0;
+    if (QMdiArea* area = sub->mdiArea()) top = std::max(0, (area->viewport()->height() - sub->height()) / 2);
+    sub->move(Twips(1000), top);
+    return window;
+}
+
+template <typename F>
+void dbCalc::Act(F&& rule) {
+    rule();
+    Sync();
+}
+
+void dbCalc::Sync() {
+    syncing_ = true;
+    const CalcForm& f = core_.Form();
+    auto set = [](QLineEdit* box, const std::string& text) {
+        const QString t = ToQt(text);
+        if (box->text() != t) box->setText(t);
+    };
+    set(Text1, f.Text1);
+    set(Text2, f.Text2);
+    set(Text3, f.Text3);
+    Label5->setVisible(f.Label5Visible);
+    Label6->setText(ToQt(f.Label6));
+    Label6->setVisible(f.Label6Visible);
+    SetFrameColour(Frame1, f.Frame1Red);
+    Command1->setEnabled(!f.Running);
+    Command3->setEnabled(!f.Running);
+    Command2->setEnabled(!f.Running);
+
+    QStringList lines;
+    lines.reserve(static_cast<int>(f.List1.size()));
+    for (const auto& l : f.List1) lines << ToQt(l);
+    bool same = List1->count() == lines.size();
+    for (int i = 0; same && i < lines.size(); ++i) same = List1->item(i)->text() == lines[i];
+    if (!same) {
+        List1->clear();
+        List1->addItems(lines);
+    }
+    if (f.List1Selected >= 0 && f.List1Selected < List1->count()) List1->setCurrentRow(f.List1Selected);
+    List1->setVisible(f.List1Visible);
+    Label7->setText(ToQt(f.Label7));
+    Label7->setVisible(f.Label7Visible);
+
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        const QSize size(Twips(f.WidthTwips), Twips(kHeightTwips));
+        if (sub->size() != size) sub->setFixedSize(size);
+    }
+    if (f.focus == CalcForm::Focus::Text2) Text2->setFocus();
+    if (f.focus == CalcForm::Focus::Text3) Text3->setFocus();
+    syncing_ = false;
+}
+
+void dbCalc::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
+        lastActive_ = sub;
+        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, &dbCalc::SubWindowActivated);
+    }
+    Act([this] { core_.Activate(); });
+}
+
+// Activation means coming back from another window, not the return from a
+// message box of this one.
+void dbCalc::SubWindowActivated(QMdiSubWindow* sub) {
+    if (!sub) return;
+    const bool fromElsewhere = lastActive_ != sub;
+    lastActive_ = sub;
+    if (sub == parentWidget() && fromElsewhere && !core_.Form().Running) {
+        host_.HideStatus();
+        Act([this] { core_.Activate(); });
+    }
+}
+
+bool dbCalc::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Text1 || watched == Text3) && event->type() == QEvent::MouseButtonPress) {
+        Act([this] { core_.LockedClick(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void dbCalc::Command4_Click() {
+    Act([this] { core_.Command4Click(); });
+    OpenRatingHistoryFromCalc(host_);
+}
+
+void dbCalc::Leave() {
+    if (left_) return;
+    left_ = true;
+    host_.RefreshStatus();
+}
+
+void dbCalc::Command2_Click() {
+    if (core_.Form().Running) return;
+    Leave();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void dbCalc::closeEvent(QCloseEvent* event) {
+    // The run refers to this window until it ends.
+    if (core_.Form().Running) {
+        event->ignore();
+        return;
+    }
+    Leave();
+    QWidget::closeEvent(event);
+}
+
+void OpenRatingHistoryFromCalc(WindowHost& host) { ShowRatingHistory(host, HistoryOrder::ByName); }
+
+}  // namespace dorkat
