@@ -113,14 +113,21 @@ void BM_WholeRunOverRead(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeRunOverRead)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// One month's result lines sorted, as the run sorts them.
+// One month's result lines sorted, as the run sorts them: day, the two ids
+// right-aligned in 8 (one in ten a membership number), the mark.
 void BM_SortMonthLines(benchmark::State& state) {
     std::vector<std::string> lines;
     unsigned seed = 7;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1998u + 1; };
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    auto id = [&next] {
+        const unsigned p = next() % 1998 + 1;
+        return next() % 10 == 0 ? 10000 + p : p;
+    };
     for (int i = 0; i < 32767; ++i) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%02u%8u%8u ", next() % 28 + 1, next(), next());
+        const unsigned kind = next() % 100;
+        std::snprintf(buf, sizeof buf, "%02u%8u%8u%s", next() % 28 + 1, id(), id(),
+                      kind == 0 ? "x" : kind < 10 ? "X" : " ");
         lines.emplace_back(buf);
     }
     const std::vector<std::string_view> views(lines.begin(), lines.end());

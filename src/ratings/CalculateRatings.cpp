@@ -58,6 +58,25 @@ std::string CalculationReport(long calculations, long resultsCollected, bool unu
 
 namespace {
 
+// FoldCase for every byte.
+const unsigned char* FoldTable() {
+    static const auto table = [] {
+        std::vector<unsigned char> t(256);
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<size_t>(c)] = static_cast<unsigned char>(FoldCase(static_cast<char>(c)));
+        return t;
+    }();
+    return table.data();
+}
+
+// Text comparison, byte by byte: whether a is later than b.
+bool Later(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) > static_cast<unsigned char>(b[i]);
+    return a.size() > b.size();
+}
+
 // Finds the player an id of a result line denotes; 0 for none.
 class Identifier {
 public:
@@ -75,12 +94,19 @@ public:
         // Most ids are plain digits after the alignment blanks.
         size_t b = 0;
         while (b < field.size() && field[b] == ' ') ++b;
-        const std::string_view rest = field.substr(b);
-        if (!rest.empty() && rest.size() <= kMaxDigits && AllDigits(rest)) {
-            const std::uint64_t v = DigitKey(rest) & kValueMask;
-            if (v >= 1 && v <= static_cast<std::uint64_t>(count_)) return static_cast<int>(v);
-            if (v == NonMatchingId) return 0;
-            return digitMembers_.Find(DigitKey(rest));
+        if (b < field.size() && field.size() - b <= kMaxDigits) {
+            std::uint32_t v = 0;
+            size_t i = b;
+            for (; i < field.size(); ++i) {
+                const unsigned d = static_cast<unsigned char>(field[i]) - static_cast<unsigned>('0');
+                if (d > 9) break;
+                v = v * 10 + d;
+            }
+            if (i == field.size()) {
+                if (v >= 1 && v <= static_cast<std::uint32_t>(count_)) return static_cast<int>(v);
+                if (v == NonMatchingId) return 0;
+                return digitMembers_.Find(static_cast<std::uint32_t>(field.size() - b) << 27 | v);
+            }
         }
         if (IsNumeric(field)) {
             const double v = ToNumber(field);
@@ -94,56 +120,52 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxDigits = 15;
-    static constexpr std::uint64_t kValueMask = (std::uint64_t{1} << 56) - 1;
+    // An id field holds at most 8 characters.
+    static constexpr size_t kMaxDigits = 8;
 
     static bool AllDigits(std::string_view s) {
         for (char c : s)
             if (c < '0' || c > '9') return false;
         return true;
     }
-    // A text of digits as its value and its length, so that "010001" and
+    // Up to 8 digits as their value and their count, so that "010001" and
     // "10001" stay apart as texts do.
-    static std::uint64_t DigitKey(std::string_view digits) {
-        std::uint64_t v = 0;
-        for (char c : digits) v = v * 10 + static_cast<std::uint64_t>(c - '0');
-        return static_cast<std::uint64_t>(digits.size()) << 56 | v;
+    static std::uint32_t DigitKey(std::string_view digits) {
+        std::uint32_t v = 0;
+        for (char c : digits) v = v * 10 + static_cast<std::uint32_t>(c - '0');
+        return static_cast<std::uint32_t>(digits.size()) << 27 | v;
     }
     int Member(std::string_view text) const {
         const auto it = members_.find(FoldCase(text));
         return it == members_.end() ? 0 : it->second;
     }
 
-    // Membership numbers made of digits only, by DigitKey: open addressing,
-    // the first player added for a key kept.
+    // Membership numbers of up to 8 digits, by DigitKey: open addressing in
+    // one small table, the first player added for a key kept.
     class DigitTable {
     public:
-        void Add(std::uint64_t key, int id) {
+        void Add(std::uint32_t key, int id) {
             if (slots_.empty()) slots_.resize(kSize);
             for (size_t i = Home(key);; i = (i + 1) & (kSize - 1)) {
-                if (slots_[i].id == 0) {
-                    slots_[i] = {key, id};
+                if (slots_[i] == 0) {
+                    slots_[i] = std::uint64_t{key} << 32 | static_cast<std::uint32_t>(id);
                     return;
                 }
-                if (slots_[i].key == key) return;
+                if (slots_[i] >> 32 == key) return;
             }
         }
-        int Find(std::uint64_t key) const {
+        int Find(std::uint32_t key) const {
             if (slots_.empty()) return 0;
             for (size_t i = Home(key);; i = (i + 1) & (kSize - 1)) {
-                if (slots_[i].id == 0) return 0;
-                if (slots_[i].key == key) return slots_[i].id;
+                if (slots_[i] == 0) return 0;
+                if (slots_[i] >> 32 == key) return static_cast<int>(slots_[i] & 0xFFFFFFFFu);
             }
         }
 
     private:
-        static constexpr size_t kSize = 8192;  // more than twice MaxPlayers
-        static size_t Home(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 51; }
-        struct Slot {
-            std::uint64_t key = 0;
-            int id = 0;
-        };
-        std::vector<Slot> slots_;
+        static constexpr size_t kSize = 4096;  // about twice MaxPlayers
+        static size_t Home(std::uint32_t key) { return (key * 0x9E3779B1u) >> 20; }
+        std::vector<std::uint64_t> slots_;  // key << 32 | Sys Id; 0 free
     };
 
     int count_;
@@ -154,9 +176,9 @@ private:
 // What the run takes from one result line: its day (case-folded, for the
 // day order), the players its two id fields denote and whether it is a draw.
 struct LineFacts {
-    unsigned day;  // the line's first two characters, folded
-    int p1, p2;    // 0: unidentified
+    std::uint16_t day;  // the line's first two characters, folded
     bool draw;
+    int p1, p2;  // 0: unidentified
 };
 
 // The result lines of one month, kept in one buffer: day (2), first id
@@ -167,7 +189,7 @@ public:
     explicit MonthLines(const Identifier& ids) : ids_(ids) {}
     void Clear() {
         buf_.clear();
-        spans_.clear();
+        starts_.clear();
         facts_.clear();
     }
     void Add(std::string_view day, std::string_view id1, std::string_view id2, std::string_view mark) {
@@ -184,20 +206,24 @@ public:
         std::memcpy(at + w2 - id2.size(), id2.data(), id2.size());
         at += w2;
         std::memcpy(at, mark.data(), mark.size());
-        spans_.push_back({start, buf_.size() - start});
+        starts_.push_back(static_cast<std::uint32_t>(start));
         facts_.push_back(Facts(std::string_view(buf_).substr(start)));
     }
     // Room for about this many more lines.
     void Reserve(size_t more) {
         buf_.reserve(buf_.size() + more * 19);
-        spans_.reserve(spans_.size() + more);
+        starts_.reserve(starts_.size() + more);
         facts_.reserve(facts_.size() + more);
     }
-    size_t Count() const { return spans_.size(); }
+    size_t Count() const { return starts_.size(); }
     // Positions of the lines in ascending text order without regard to case.
     const std::vector<std::uint32_t>& SortOrder() {
         views_.clear();
-        for (const auto& s : spans_) views_.emplace_back(buf_.data() + s.first, s.second);
+        views_.reserve(starts_.size());
+        for (size_t i = 0; i < starts_.size(); ++i) {
+            const size_t end = i + 1 < starts_.size() ? starts_[i + 1] : buf_.size();
+            views_.emplace_back(buf_.data() + starts_[i], end - starts_[i]);
+        }
         SortedTextList::SortOrder(views_, order_);
         return order_;
     }
@@ -212,15 +238,15 @@ private:
     LineFacts Facts(std::string_view line) const {
         const char mark = line.size() == 19 ? line[18] : ' ';
         const auto folded = [&line](size_t i) {
-            return i < line.size() ? static_cast<unsigned char>(FoldCase(line[i])) : 0u;
+            return i < line.size() ? static_cast<unsigned>(FoldTable()[static_cast<unsigned char>(line[i])]) : 0u;
         };
-        return {folded(0) << 8 | folded(1), ids_.Identify(Part(line, 2, 8)), ids_.Identify(Part(line, 10, 8)),
-                mark == 'X' || mark == 'x'};
+        return {static_cast<std::uint16_t>(folded(0) << 8 | folded(1)), mark == 'X' || mark == 'x',
+                ids_.Identify(Part(line, 2, 8)), ids_.Identify(Part(line, 10, 8))};
     }
 
     const Identifier& ids_;
     std::string buf_;
-    std::vector<std::pair<size_t, size_t>> spans_;
+    std::vector<std::uint32_t> starts_;
     std::vector<LineFacts> facts_;
     std::vector<std::string_view> views_;
     std::vector<std::uint32_t> order_;
@@ -260,9 +286,10 @@ public:
     void Month(MonthLines& lines) {
         if (lines.Count() == 0) return;
         // Gathered first: the loads do not wait on the arithmetic.
-        sorted_.clear();
-        for (const std::uint32_t i : lines.SortOrder()) sorted_.push_back(lines[i]);
-        unsigned day = sorted_.front().day;
+        const auto& order = lines.SortOrder();
+        sorted_.resize(order.size());
+        for (size_t k = 0; k < order.size(); ++k) sorted_[k] = lines[order[k]];
+        std::uint16_t day = sorted_.front().day;
         for (const LineFacts& line : sorted_) {
             if (line.day > day) {
                 CloseDay();
@@ -426,7 +453,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
             if (t.month != m) continue;
             TournamentFileReader reader(t.bytes);
             reader.ReadHead();
-            const std::string day = RightPart(reader.TournamentDate().text, 2);
+            const std::string day = RightPart(reader.TournamentDate().text, 2);  // the last two characters
             TournamentRecord r;
             while (reader.Next(r)) lines.Add(day, r.Winner(), r.Loser(), r.Mark());
         }
@@ -436,8 +463,9 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
             MonthFileReader reader(*bytes);
             ResultRecord r;
             while (reader.Next(r)) {
-                if (r.Date() > today) continue;  // dated in the future
-                lines.Add(RightPart(r.Date(), 2), r.Winner(), r.Loser(), r.Mark());
+                if (Later(r.Date(), today)) continue;  // dated in the future
+                const std::string_view date = r.Date();
+                lines.Add(date.substr(date.size() < 2 ? 0 : date.size() - 2), r.Winner(), r.Loser(), r.Mark());
             }
         }
 

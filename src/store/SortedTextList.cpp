@@ -44,13 +44,14 @@ int BitsFor(size_t distinct) {
 
 // Least significant digit first, each pass stable, passes in which every
 // element has the same digit skipped.
-template <typename T, typename Digit>
+template <int DigitBits = 8, typename T, typename Digit>
 void RadixPasses(std::vector<T>& items, std::vector<T>& spare, int passes, Digit digit) {
+    constexpr size_t kDigits = size_t{1} << DigitBits;
     const size_t n = items.size();
     spare.resize(n);
-    std::uint32_t counts[256];
+    std::vector<std::uint32_t> counts(kDigits);
     for (int p = 0; p < passes; ++p) {
-        std::fill(std::begin(counts), std::end(counts), 0u);
+        std::fill(counts.begin(), counts.end(), 0u);
         for (const T& t : items) ++counts[digit(t, p)];
         if (counts[digit(items[0], p)] == n) continue;
         std::uint32_t sum = 0;
@@ -91,20 +92,24 @@ bool PackedSort(const std::vector<std::string_view>& lines, size_t width, std::v
     }
     if (total > 64) return false;
 
+    // Positions where only one value occurs add nothing to the order.
+    std::vector<size_t> varying;
+    for (size_t p = 0; p < width; ++p)
+        if (bits[p] > 0) varying.push_back(p);
     thread_local std::vector<std::uint64_t> codes, spare;
     codes.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const std::string_view l = lines[i];
         std::uint64_t c = 0;
-        for (size_t p = 0; p < width; ++p) {
+        for (const size_t p : varying) {
             const unsigned v = p < l.size() ? fold[static_cast<unsigned char>(l[p])] : 0u;
             c = (c << bits[p]) | rank[p * 256 + v];
         }
         c = (c << bits[width]) | rank[width * 256 + l.size()];
         codes[i] = (c << indexBits) | i;
     }
-    RadixPasses(codes, spare, (total + 7) / 8,
-                [](std::uint64_t c, int p) { return static_cast<unsigned>((c >> (8 * p)) & 0xFF); });
+    RadixPasses<11>(codes, spare, (total + 10) / 11,
+                    [](std::uint64_t c, int p) { return static_cast<unsigned>((c >> (11 * p)) & 0x7FF); });
     const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
     order.resize(n);
     for (size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(codes[i] & indexMask);
