@@ -121,7 +121,10 @@ void dbCalc::Build() {
     Text3->setReadOnly(true);
     Text1->installEventFilter(this);
     Text3->installEventFilter(this);
+    QFont small = Label5->font();
+    small.setPointSize(8);
     for (QLabel* l : {Label5, Label6}) {
+        l->setFont(small);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
@@ -131,20 +134,20 @@ void dbCalc::Build() {
     Label7->hide();
     List1->hide();
 
-    Place(Label1, 240, 240, 1200, 255);
-    Place(Text1, 1560, 200, 735, 315);
-    Place(Label2, 240, 660, 1200, 255);
-    Place(Text2, 1560, 620, 495, 315);
-    Place(Check1, 2280, 640, 1200, 255);
-    Place(Label3, 240, 1080, 1200, 255);
-    Place(Text3, 1560, 1040, 495, 315);
-    Place(Frame1, 120, 1500, 1815, 735);
-    Place(Command1, 120, 120, 1575, 495);
-    Place(Command2, 2160, 1620, 1215, 495);
-    Place(Command3, 120, 2400, 1575, 615);
-    Place(Command4, 1800, 2400, 1575, 615);
-    Place(Label5, 120, 3120, 3255, 615);
-    Place(Label6, 120, 3120, 3255, 615);
+    Place(Label1, 240, 180, 1200, 255);
+    Place(Text1, 1560, 140, 735, 315);
+    Place(Label2, 240, 540, 1200, 255);
+    Place(Text2, 1560, 500, 495, 315);
+    Place(Check1, 2280, 520, 1200, 255);
+    Place(Label3, 240, 900, 1200, 255);
+    Place(Text3, 1560, 860, 495, 315);
+    Place(Frame1, 120, 1260, 1815, 675);
+    Place(Command1, 120, 90, 1575, 495);
+    Place(Command2, 2160, 1350, 1215, 495);
+    Place(Command3, 120, 2040, 1575, 555);
+    Place(Command4, 1800, 2040, 1575, 555);
+    Place(Label5, 120, 2700, 3255, 780);
+    Place(Label6, 120, 2700, 3255, 780);
     Place(Label7, 3720, 120, 5160, 255);
     Place(List1, 3720, 400, 5160, 3060);
 
