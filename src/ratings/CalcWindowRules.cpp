@@ -1,5 +1,7 @@
 #include "ratings/CalcWindowRules.h"
 
+#include <cstdio>
+
 #include "store/Text.h"
 
 namespace dorkat {
@@ -7,8 +9,9 @@ namespace dorkat {
 bool CalcShowsLabel5(const Date& today) { return today.month > 1; }
 
 std::string TwoDigits(int month) {
-    std::string t = std::to_string(month);
-    return t.size() < 2 ? "0" + t : t;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", month);
+    return buf;
 }
 
 std::string CalcToMonthText(const Date& today, int ratingYear) {
@@ -30,7 +33,7 @@ CalcMonthsCheck CheckCalcMonths(const std::string& text2, const std::string& tex
     }
     long from = RoundHalfEven(ToNumber(c.text2));
     if (from < 1 || from > 12) {
-        c.text2 = "1";
+        c.text2 = std::string(1, '1');
         from = 1;
     }
     if (!IsNumeric(c.text3)) {
@@ -39,7 +42,7 @@ CalcMonthsCheck CheckCalcMonths(const std::string& text2, const std::string& tex
     }
     long to = RoundHalfEven(ToNumber(c.text3));
     if (to < 1 || to > 12) {
-        c.text3 = "12";
+        c.text3 = std::string("12");
         to = 12;
     }
     c.fromMonth = static_cast<int>(from);

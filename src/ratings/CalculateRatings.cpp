@@ -58,16 +58,6 @@ std::string CalculationReport(long calculations, long resultsCollected, bool unu
 
 namespace {
 
-// FoldCase for every byte.
-const unsigned char* FoldTable() {
-    static const auto table = [] {
-        std::vector<unsigned char> t(256);
-        for (int c = 0; c < 256; ++c)
-            t[static_cast<size_t>(c)] = static_cast<unsigned char>(FoldCase(static_cast<char>(c)));
-        return t;
-    }();
-    return table.data();
-}
 
 // Text comparison, byte by byte: whether a is later than b.
 bool Later(std::string_view a, std::string_view b) {

@@ -26,16 +26,6 @@ struct SortKey {
     std::uint32_t index;
 };
 
-const unsigned char* FoldTable() {
-    static const auto table = [] {
-        std::vector<unsigned char> t(256);
-        for (int c = 0; c < 256; ++c)
-            t[static_cast<size_t>(c)] = static_cast<unsigned char>(FoldCase(static_cast<char>(c)));
-        return t;
-    }();
-    return table.data();
-}
-
 int BitsFor(size_t distinct) {
     int bits = 0;
     while ((size_t{1} << bits) < distinct) ++bits;

@@ -1,5 +1,6 @@
 #include "store/Text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -78,6 +79,16 @@ char FoldCase(char c) {
     if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 16);
     if (u == 0x9F) return static_cast<char>(0xFF);
     return c;
+}
+
+const unsigned char* FoldTable() {
+    static const auto table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<size_t>(c)] = static_cast<unsigned char>(FoldCase(static_cast<char>(c)));
+        return t;
+    }();
+    return table.data();
 }
 
 std::string FoldCase(std::string_view s) {

@@ -31,6 +31,8 @@ std::string RightPart(std::string_view s, size_t n);
 
 // Windows-1252 letters folded to lower case, for case-insensitive order.
 char FoldCase(char c);
+// FoldCase of every byte value, for loops that fold many bytes.
+const unsigned char* FoldTable();
 std::string FoldCase(std::string_view s);
 int CompareNoCase(std::string_view a, std::string_view b);
 std::string ToUpper(std::string_view s);

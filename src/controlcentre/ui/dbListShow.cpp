@@ -4,14 +4,13 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include "platform/qt/Widgets.h"
 
 namespace dorkat {
 
 dbListShow::dbListShow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("dbListShow"));
-    QFont courier(QStringLiteral("Courier"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSize(10);
+    const QFont courier = FixedFont(QStringLiteral("Courier"), 10);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(courier);

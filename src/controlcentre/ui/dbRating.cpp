@@ -20,42 +20,15 @@
 #include "controlcentre/PlayerLists.h"
 #include "controlcentre/ui/dbListShow.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Widgets.h"
 #include "shell/ui/WindowHost.h"
 
 namespace dorkat {
 
 namespace {
 
-// A button whose caption wraps over two lines where its blanks allow, as the
-// player-list buttons' captions are laid out ("Players by" over "Sys ID").
-// text() keeps the caption as it is, mnemonic included.
-class WrapButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
-        const QRect area = rect().adjusted(4, 2, -4, -2);
-        style()->drawItemText(&p, area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                              isEnabled(), text().simplified(), QPalette::ButtonText);
-    }
-};
-
-QFont FixedFont(const std::string& name, double pointSize) {
-    QFont f(ToQt(name));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(pointSize);
-    return f;
-}
-
 QFont CaptionFont(const std::string& name) {
-    if (name.find("Courier") != std::string::npos) return FixedFont(name, 10);
+    if (name.find("Courier") != std::string::npos) return FixedFont(ToQt(name), 10);
     QFont f = QApplication::font();
     f.setStyleHint(QFont::SansSerif);
     f.setPointSize(8);
@@ -66,10 +39,6 @@ QString Lines(const std::string& text) {
     QString s = ToQt(text);
     s.replace(QChar('\r'), QChar('\n'));
     return s;
-}
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
 void SyncBox(QLineEdit* box, const CcBox& b) {
@@ -100,7 +69,7 @@ void SyncList(QListWidget* list, const CcList& l) {
     }
     for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
         list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
-    list->setFont(FixedFont(l.font, l.fontSize));
+    list->setFont(FixedFont(ToQt(l.font), l.fontSize));
     if (l.width > 0 && l.height > 0) list->resize(Twips(l.width), Twips(l.height));
     if (l.selected >= 0 && l.selected < list->count()) {
         list->setCurrentRow(l.selected);
@@ -176,7 +145,7 @@ void dbRating::Build() {
     };
 
     Label8 = label("Label8", 120, 120, 5415, 255);
-    Label8->setFont(FixedFont("Courier", 10));
+    Label8->setFont(FixedFont(QStringLiteral("Courier"), 10));
     List1 = list("List1", 120, kListTop, 5415, 4545);
     List1->viewport()->installEventFilter(this);
     List2 = list("List2", 2820, kListTop, 2895, 4545);

@@ -8,18 +8,13 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/Widgets.h"
 #include "shell/ui/WindowHost.h"
 
 namespace dorkat {
 
 namespace {
-QFont ListFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(9.75);
-    return font;
-}
+QFont ListFont() { return FixedFont(QStringLiteral("Courier New"), 9.75); }
 }  // namespace
 
 dbListView::dbListView(QWidget* parent) : QWidget(parent) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/Widgets.h"
 #include "shell/ui/WindowHost.h"
 #include "store/AppState.h"
 
@@ -28,13 +29,7 @@ QString Lines(const std::string& cp1252) {
     return s;
 }
 
-QFont ListFont() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(8.25);
-    return f;
-}
+QFont ListFont() { return FixedFont(QStringLiteral("Courier New"), 8.25); }
 
 template <typename T>
 T* Named(T* w, const char* name) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/Widgets.h"
 #include "ratings/Query.h"
 #include "shell/ui/WindowHost.h"
 #include "store/AppState.h"
@@ -14,18 +15,6 @@
 namespace dorkat {
 
 namespace {
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-
-QFont CourierNew() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(9.75);
-    return f;
-}
 
 }  // namespace
 
@@ -59,7 +48,7 @@ void Query::Build() {
     Command1->setDefault(true);
     Command2 = new QPushButton(QStringLiteral("E&xit"), this);
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Pic1)})
-        w->setFont(CourierNew());
+        w->setFont(FixedFont(QStringLiteral("Courier New"), 9.75));
     Text1->setMaxLength(4);
     Text2->setMaxLength(4);
 

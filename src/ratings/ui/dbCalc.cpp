@@ -16,6 +16,7 @@
 
 #include "lists/ui/dbM_overview.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Widgets.h"
 #include "ratings/CalcWindowRules.h"
 #include "shell/ui/WindowHost.h"
 
@@ -24,36 +25,6 @@ namespace dorkat {
 namespace {
 
 constexpr int kHeightTwips = 3945;
-
-// The Ranking List caption breaks over two lines at its blanks.
-class WrapButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
-        style()->drawItemText(&p, rect().adjusted(4, 2, -4, -2),
-                              Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
-                              text().simplified(), QPalette::ButtonText);
-    }
-};
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-
-QFont Courier() {
-    QFont f(QStringLiteral("Courier"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(9.75);
-    return f;
-}
 
 void SetFrameColour(QGroupBox* frame, bool red) {
     QPalette p = frame->palette();
@@ -99,9 +70,9 @@ void dbCalc::Build() {
     Label5 = new QLabel(this);
     Label6 = new QLabel(this);
     Label7 = new QLabel(this);
-    Label7->setFont(Courier());
+    Label7->setFont(FixedFont(QStringLiteral("Courier"), 9.75));
     List1 = new QListWidget(this);
-    List1->setFont(Courier());
+    List1->setFont(FixedFont(QStringLiteral("Courier"), 9.75));
     List1->setUniformItemSizes(true);
 
     const struct {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/Widgets.h"
 #include "shell/StatusSummary.h"
 #include "store/AppState.h"
 
@@ -38,10 +39,7 @@ StatusWindow::StatusWindow(AppState& state, QWidget* parent) : QWidget(parent), 
     auto* frame1 = Frame(QStringLiteral("Frame1"), QStringLiteral("Summary"), this);
     Pic1 = new QLabel(frame1);
     Pic1->setObjectName(QStringLiteral("Pic1"));
-    QFont courier(QStringLiteral("Courier"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSizeF(9.75);
-    Pic1->setFont(courier);
+    Pic1->setFont(FixedFont(QStringLiteral("Courier"), 9.75));
     Pic1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* l1 = new QVBoxLayout(frame1);
     l1->addWidget(Pic1);
