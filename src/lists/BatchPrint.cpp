@@ -6,45 +6,11 @@
 #include "lists/MasterLists.h"
 #include "lists/RatingHistory.h"
 #include "ratings/RankingList.h"
-#include "store/AppState.h"
+#include "shell/BatchSession.h"
 
 namespace dorkat {
 
 namespace {
-
-// No one sits at the screen: a question would be a fault of this code.
-class NoDialogs : public Dialogs {
-public:
-    Answer Message(const std::string&, Buttons, Icon, const std::string&) override { return Answer::Cancel; }
-    void Beep() override {}
-    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> OpenFileName(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> SaveFileName(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
-class NoPrinter : public Printer {
-public:
-    bool ChooseFont(std::string&, double&) override { return false; }
-    bool ChoosePrinter() override { return false; }
-    bool PrintSetup() override { return false; }
-    void SetOrientation(Orientation) override {}
-    Orientation GetOrientation() const override { return Orientation::Portrait; }
-    void PrintLine(const std::string&) override {}
-    void NewPage() override {}
-    int Page() const override { return 0; }
-    void EndDoc() override {}
-};
-
-class NoRandom : public Random {
-public:
-    double Next() override { return 0; }
-};
 
 bool IsHistory(PrintKind kind) { return kind == PrintKind::HistoryId || kind == PrintKind::HistoryName; }
 
@@ -62,42 +28,14 @@ std::optional<PrintKind> PrintKindFromName(std::string_view name) {
 
 std::optional<BatchPages> BuildBatchPages(const std::string& dirPath, PrintKind kind, Clock& clock,
                                           std::ostream& err) {
-    FsDataDir dir(dirPath);
-    NoDialogs dialogs;
-    NoRandom random;
-    NoPrinter printer;
-    // State for the page builders only; nothing of it is ever saved.
-    AppState s(dir, dialogs, clock, random, printer);
-
-    const auto setup = dir.Read(SetupFileName);
-    if (!setup || !ParseSetupFile(*setup, s.Setup)) {
-        err << "print: cannot read the setup file " << SetupFileName << " in " << dirPath << "\n";
-        return std::nullopt;
-    }
-    const auto players = dir.Read(PlayerFileName);
-    const PlayerFileLoad load = players ? ParsePlayerFile(*players, s.Players) : PlayerFileLoad::Unreadable;
-    if (load == PlayerFileLoad::Empty || (load == PlayerFileLoad::Ok && s.Players.PlayerCount <= 0)) {
-        err << "print: No players in database\n";
-        return std::nullopt;
-    }
-    if (load != PlayerFileLoad::Ok) {
-        err << "print: cannot read the player file " << PlayerFileName << " in " << dirPath << "\n";
-        return std::nullopt;
-    }
-    if (IsHistory(kind)) {
-        const auto stats = dir.Read(StatsFileName);
-        if (!stats) {
-            err << "print: cannot read the statistics file " << StatsFileName << " in " << dirPath << "\n";
-            return std::nullopt;
-        }
-        if (ParseStatsFile(*stats, s.Players.PlayerCount, s.Stats) != StatsFileLoad::Ok)
-            err << "print: the statistics file is short; missing ratings print as blanks\n";
-    }
+    BatchSession session(dirPath, clock, err, "print");
+    if (!session.Load(IsHistory(kind) ? StatsNeed::Optional : StatsNeed::None)) return std::nullopt;
+    AppState& s = session.State();
 
     BatchPages out;
     switch (kind) {
         case PrintKind::Ranking: {
-            const auto old = ReadOldRanking(dir);
+            const auto old = ReadOldRanking(s.dir);
             out.pages = RankingListPages(s, RankingPrintOrder(s.Players), old ? &*old : nullptr);
             break;
         }
