@@ -86,7 +86,15 @@ SetupSaveOutcome SaveSetup(AppState& s, SetupForm& form) {
         return out;
     };
     auto number = [&form](int box) { return ToNumber(form.Text[static_cast<size_t>(box)]); };
-    auto numeric = [&form](int box) { return IsNumeric(form.Text[static_cast<size_t>(box)]); };
+    // The factor, limits and constants are 16-bit fields of the setup file:
+    // a value beyond them ("4e4" fits a box of four) is refused like a text.
+    auto numeric = [&form](int box) {
+        const std::string& t = form.Text[static_cast<size_t>(box)];
+        if (!IsNumeric(t)) return false;
+        if (box < 4) return true;
+        const double v = ToNumber(t);
+        return v > -32768.5 && v < 32767.5;
+    };
 
     // 1. The list name goes into a quoted value of the setup file.
     if (!CheckStorable(s, form.Text[1], form.Text1Convertible, "name of the ranking list")) return stop(1);

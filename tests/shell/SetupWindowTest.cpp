@@ -83,6 +83,8 @@ TEST(SetupWindow, ChecksInTheirOrder) {
         {"factor 1001 withdrawn", 4, "1001", {Answer::No},
          {{factor, Buttons::YesNo, Icon::Question, "Win expectancy factor"}}, 4, "400", false},
         {"factor 0", 4, "0", {}, {}, 4, "0", false},
+        {"factor beyond the field", 4, "1e10", {}, {}, 4, "1e10", false},
+        {"group 2 beyond the field", 6, "4e4", {}, {}, 6, "4e4", false},
         {"group 1 below default", 5, "1500", {}, {{g1, ok, Icon::Exclamation, kFormula}}, 5, "1500", false},
         {"group 1 not a number", 5, "", {}, {}, 5, "", false},
         {"group 2 below group 1", 6, "2000", {}, {{g2, ok, Icon::Exclamation, kFormula}}, 6, "2000", false},
