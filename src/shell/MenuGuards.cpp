@@ -41,8 +41,8 @@ bool MayOpen(AppState& s, MenuEntry entry) {
         case MenuEntry::PrintList:
             return loaded && count > 0;
         case MenuEntry::PrintHistory:
-            // No guard of its own: an empty table prints the page heads.
-            return true;
+            // With no players the Print entries do nothing at all.
+            return count > 0;
     }
     return false;
 }

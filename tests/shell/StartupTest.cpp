@@ -188,6 +188,7 @@ TEST(MenuGuards, EmptyDatabase) {
         {MenuEntry::MasterList, false, "No players in database", false},
         {MenuEntry::RatingHistory, false, "No players in database", false},
         {MenuEntry::PrintList, false, nullptr, false},
+        {MenuEntry::PrintHistory, false, nullptr, false},
     };
     for (const auto& c : cases) {
         f.dialogs = ScriptedDialogs{};
