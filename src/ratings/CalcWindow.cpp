@@ -37,7 +37,8 @@ void CalcWindow::Command1Click() {
     if (form_.Running) return;
     s_.RankingCache.Clear();
     const CalcMonthsCheck check = CheckCalcMonths(form_.Text2, form_.Text3);
-    form_.Text2 = check.text2;
+    // A replaced start month is a change of Text2 like any other.
+    if (check.text2 != form_.Text2) Text2Changed(check.text2);
     form_.Text3 = check.text3;
     if (check.stop == CalcMonthsCheck::Focus::Text2) {
         form_.focus = CalcForm::Focus::Text2;

@@ -242,6 +242,19 @@ private:
     std::vector<std::uint32_t> order_;
 };
 
+// An id as the run takes it: a bare value that reads as a number is that
+// number, so 0012345 is 12345 and 3.0 is 3, as for every reader of these
+// files; a quoted id stays as written.
+std::string_view IdText(const FieldValue& v, std::string& scratch) {
+    const std::string& t = v.text;
+    if (v.kind != FieldValue::Kind::Unquoted || t.empty()) return t;
+    bool plain = t[0] >= '1' && t[0] <= '9';
+    for (size_t i = 1; plain && i < t.size(); ++i) plain = t[i] >= '0' && t[i] <= '9';
+    if (plain || !IsNumeric(t)) return t;
+    scratch = FormatNumber(ToNumber(t));
+    return scratch;
+}
+
 struct Tournament {
     std::string name;
     double month = 0;  // 0: takes no part
@@ -434,6 +447,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
     const std::string today = TodayText(s.clock.Today());
     const Identifier ids(s.Players);
     MonthLines lines(ids);
+    std::string id1, id2;  // scratch for ids read as numbers
     for (int m = fromMonth; m <= toMonth; ++m) {
         show.MonthStarted(MonthProgressText(year, m));
         Events(s);
@@ -445,7 +459,8 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
             reader.ReadHead();
             const std::string day = RightPart(reader.TournamentDate().text, 2);  // the last two characters
             TournamentRecord r;
-            while (reader.Next(r)) lines.Add(day, r.Winner(), r.Loser(), r.Mark());
+            while (reader.Next(r))
+                lines.Add(day, IdText(r.WinnerId, id1), IdText(r.LoserId, id2), r.Mark());
         }
 
         if (const auto bytes = s.dir.Read(MonthFileName(year, m))) {
@@ -455,7 +470,8 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
             while (reader.Next(r)) {
                 if (Later(r.Date(), today)) continue;  // dated in the future
                 const std::string_view date = r.Date();
-                lines.Add(date.substr(date.size() < 2 ? 0 : date.size() - 2), r.Winner(), r.Loser(), r.Mark());
+                lines.Add(date.substr(date.size() < 2 ? 0 : date.size() - 2), IdText(r.WinnerId, id1),
+                          IdText(r.LoserId, id2), r.Mark());
             }
         }
 

@@ -78,3 +78,21 @@ TEST(CalcWindow, RankingNeedsPlayersAndHistoryNarrows) {
     w.Command4Click();
     EXPECT_EQ(w.Form().WidthTwips, 3675);
 }
+
+TEST(CalcWindow, AStartMonthBelowOneIsReplacedThroughTheBoxRule) {
+    struct Case {
+        int month;
+        const char* shown;  // Text2 after Calculate
+    };
+    for (const Case k : {Case{3, "01"}, Case{10, "1"}}) {
+        Fixture f(Date{2026, k.month, 10});
+        f.AddPlayer("Anna");
+        f.AddPlayer("Bert");
+        CalcWindow w(f.state);
+        w.Load();
+        w.Text2Changed("0");
+        ASSERT_EQ(w.Form().Text2, "0");
+        w.Command1Click();
+        EXPECT_EQ(w.Form().Text2, k.shown) << "month " << k.month;
+    }
+}

@@ -146,6 +146,7 @@ TEST(CalculateRatings, IdsAreSysIdsMembershipNumbersOrNobody) {
     struct Case {
         const char* id;
         int player;  // 0: nobody
+        bool bare = false;  // written as a plain number, as the import writes ids
     };
     const Case cases[] = {
         {"3", 3},
@@ -158,6 +159,11 @@ TEST(CalculateRatings, IdsAreSysIdsMembershipNumbersOrNobody) {
         {"5", 0},
         {"0", 0},
         {"123456789", 0} /* pushes the columns: no id */,
+        {"0012345", 0} /* quoted: the text as it stands */,
+        {"0012345", 1, true} /* bare: the number 12345 */,
+        {"000000003", 3, true},
+        {"3.0", 3, true},
+        {"3", 3, true},
     };
     for (const Case& k : cases) {
         Club c;
@@ -165,10 +171,14 @@ TEST(CalculateRatings, IdsAreSysIdsMembershipNumbersOrNobody) {
         c.AddPlayer("Bert", 1600, "ab123");
         c.AddPlayer("Carl", 1600, "12345");
         c.AddPlayer("Dora", 1600, "xyz9");
-        c.Result("20260105", k.id, "999999");
+        if (k.bare)
+            c.tmp.Put("RS202601.DAT", std::string("\"20260105\",") + k.id + ",999999,\" \"\r\n");
+        else
+            c.Result("20260105", k.id, "999999");
         c.Calculate();
         for (int id = 1; id <= 4; ++id)
-            EXPECT_EQ(c.state.Players[id].Won, id == k.player ? 1 : 0) << "id " << k.id << " player " << id;
+            EXPECT_EQ(c.state.Players[id].Won, id == k.player ? 1 : 0)
+                << "id " << k.id << (k.bare ? " bare" : "") << " player " << id;
     }
 }
 
