@@ -233,6 +233,7 @@ void ControlCentre::ShowMonthResults() {
     show.caption = std::string("Overview for ") + MonthName(month) + " " + year;
     show.open = true;
     show.visible = true;
+    show.placeDue = true;
     show.header = " Day  Winner   Loser Draw";
     BusyPointer busy(state_.dialogs);
     const MonthResults results = CollectMonthResults(state_.dir, year, month);

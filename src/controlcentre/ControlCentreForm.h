@@ -67,6 +67,9 @@ struct CcListShow {
     std::string header;
     std::vector<std::string> lines;
     int selected = -1;
+    // Each listing puts the window back beside the Control Centre, even
+    // when the user has moved it; the window clears this once applied.
+    bool placeDue = false;
 };
 
 // Everything the Control Centre window shows, as the rules leave it. The

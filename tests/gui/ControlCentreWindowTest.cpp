@@ -137,6 +137,17 @@ TEST(ControlCentreWindow, KeyboardEntryOverviewsAndExit) {
     QTest::mouseClick(show->List()->viewport(), Qt::LeftButton, {}, RowCentre(show->List(), 0));
     EXPECT_EQ(Find<QLabel>(w, "Label7")->text(), "\nResults this month: 1\n\nWinner: Brown\nLoser:  Dora");
 
+    // A moved list window stays where the user put it while he clicks its
+    // lines; the next listing puts it back beside the Control Centre.
+    auto* showSub = qobject_cast<QMdiSubWindow*>(show->parentWidget());
+    ASSERT_NE(showSub, nullptr);
+    const QPoint placed = showSub->pos();
+    showSub->move(placed + QPoint(40, 30));
+    QTest::mouseClick(show->List()->viewport(), Qt::LeftButton, {}, RowCentre(show->List(), 0));
+    EXPECT_EQ(showSub->pos(), placed + QPoint(40, 30));
+    QTest::mouseDClick(List1->viewport(), Qt::LeftButton, {}, RowCentre(List1, 11));
+    EXPECT_EQ(showSub->pos(), placed);
+
     // Count Duels; the Status window shows the count after Exit.
     ClickOption(w, "Option7");
     EXPECT_EQ(Find<QLabel>(w, "Label7")->text(), " 2 validated duels");

@@ -336,14 +336,18 @@ void dbRating::SyncListShow() {
     QStringList lines;
     for (const auto& line : show.lines) lines << ToQt(line);
     listShow_->SetLines(lines, show.selected);
+    const bool place = fresh || show.placeDue;
+    cc_.form.ListShow.placeDue = false;
     if (!show.visible) {
         listShowSub_->hide();
         return;
     }
-    if (fresh || listShowSub_->isHidden()) {
+    if (place) {
         // 5635 twips right of and 315 below the Control Centre's corner.
         if (auto* own = qobject_cast<QMdiSubWindow*>(parentWidget()))
             listShowSub_->move(own->pos() + QPoint(Twips(5635), Twips(315)));
+    }
+    if (place || listShowSub_->isHidden()) {
         listShowSub_->show();
         listShowSub_->raise();
     }
