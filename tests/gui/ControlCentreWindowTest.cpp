@@ -15,6 +15,7 @@
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbh.h"
 #include "support/Doubles.h"
+#include "WidgetFinders.h"
 
 using namespace dorkat;
 using namespace dorkat::test;
@@ -36,13 +37,6 @@ void PrepareDirectory(Fixture& f) {
     f.tmp.Put("RS202611.DAT", "\"20261103\",\"1\",\"2\",\" \"\r\n");
 }
 
-template <typename T>
-T* Find(QWidget* w, const char* name) {
-    T* child = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
 // A radio button takes clicks on its circle and caption only.
 void ClickOption(QWidget* w, const char* name) {
     auto* option = Find<QRadioButton>(w, name);
@@ -55,12 +49,6 @@ int RowOfSysId(QListWidget* list, int sysId) {
     for (int r = 0; r < list->count(); ++r)
         if (list->item(r)->data(Qt::UserRole).toInt() == sysId) return r;
     return -1;
-}
-
-QStringList Lines(QListWidget* list) {
-    QStringList out;
-    for (int r = 0; r < list->count(); ++r) out << list->item(r)->text();
-    return out;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbh.h"
 #include "support/Doubles.h"
+#include "WidgetFinders.h"
 
 using namespace dorkat;
 using namespace dorkat::test;
@@ -34,19 +35,6 @@ void PrepareDirectory(Fixture& f) {
     for (int i = 0; i < 3 * 13; ++i) stats += i % 13 == 0 ? "1600\r\n" : "0\r\n";
     f.tmp.Put("ratstat.kvl", stats);
     f.tmp.Put("RS202603.DAT", "\"20260305\",\"1\",\"2\",\" \"\r\n");
-}
-
-template <typename T>
-T* Find(QWidget* w, const char* name) {
-    T* child = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-QStringList Lines(QListWidget* list) {
-    QStringList out;
-    for (int r = 0; r < list->count(); ++r) out << list->item(r)->text();
-    return out;
 }
 
 }  // namespace
