@@ -69,7 +69,7 @@ void GenerateBenchData(const std::string& path, const BenchDataShape& shape) {
         for (int i = 0; i < shape.resultsPerMonth; ++i) {
             int a = 0, b = 0;
             pair(a, b);
-            char date[16];
+            char date[40];
             std::snprintf(date, sizeof date, "%04d%02d%02d", shape.year, m, 1 + draw(28));
             const int kind = draw(100);
             const bool isDraw = kind < 10;
