@@ -172,6 +172,13 @@ TEST(PlayerWindowGui, NameOrderAndExitOfTheProgramSaves) {
     EXPECT_EQ(Child<QLabel>(w, "Label10")->text(), "  Id  Name                   Rating  MbShip  Info");
     EXPECT_EQ(List1->item(1)->text(), "   2 Bo Carlsen               1712   23456      club");
 
+    // Leaving by the close box brings the Status panel back as Exit does.
+    qobject_cast<QWidget*>(w->parent())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.StatusPanel()->isVisibleTo(&main));
+    EXPECT_EQ(main.FindChildWindow("dbPlayer"), nullptr);
+    main.findChild<QAction*>("mnuplay")->trigger();
+
     // The program's exit closes the window, which writes the player file.
     f.tmp.Put("player.kvl", "");
     main.ExitSequence();

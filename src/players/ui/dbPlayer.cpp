@@ -329,6 +329,8 @@ void dbPlayer::SubWindowActivated(QMdiSubWindow* sub) {
 
 void dbPlayer::closeEvent(QCloseEvent* event) {
     core_.Close();
+    // Leaving the window by its close box brings the Status panel back too.
+    host_.RefreshStatus();
     event->accept();
 }
 
@@ -354,7 +356,6 @@ void dbPlayer::Command1_Click() {
 }
 
 void dbPlayer::Command2_Click() {
-    host_.RefreshStatus();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
     else close();
 }

@@ -21,7 +21,11 @@ dbhoved::dbhoved(QWidget* parent) : QWidget(parent) {
     frame->setFont(font);
     Pic1 = new QLabel(frame);
     Pic1->setObjectName(QStringLiteral("Pic1"));
-    Pic1->setFont(QApplication::font());
+    // The progress text is plain, not the frame caption's bold italic.
+    QFont plain = QApplication::font();
+    plain.setBold(false);
+    plain.setItalic(false);
+    Pic1->setFont(plain);
     Pic1->setTextFormat(Qt::PlainText);
     auto* inner = new QVBoxLayout(frame);
     inner->addWidget(Pic1);
