@@ -389,16 +389,7 @@ bool PlayerMaintenance::SaveChange(int id, const std::string& name, const std::s
         p.CarriedTotals = {};
         ++t.ActiveCount;
     }
-    const IoResult io = SavePlayerFile(s_);
-    if (!io) {
-        p = before;
-        t.ActiveCount = activeBefore;
-        ReportWrite(s_, io);
-        return false;
-    }
-    EmptyCaches();
-    ReplaceLine(id);
-    return true;
+    return CommitChange(id, before, activeBefore);
 }
 
 bool PlayerMaintenance::SaveDeletion(int id) {
@@ -408,10 +399,14 @@ bool PlayerMaintenance::SaveDeletion(int id) {
     const int activeBefore = t.ActiveCount;
     if (p.PlayerStatus == StatusActive) --t.ActiveCount;
     p.PlayerStatus = StatusDeleted;
+    return CommitChange(id, before, activeBefore);
+}
+
+bool PlayerMaintenance::CommitChange(int id, const PlayerRecord& before, int activeBefore) {
     const IoResult io = SavePlayerFile(s_);
     if (!io) {
-        p = before;
-        t.ActiveCount = activeBefore;
+        s_.Players[id] = before;
+        s_.Players.ActiveCount = activeBefore;
         ReportWrite(s_, io);
         return false;
     }

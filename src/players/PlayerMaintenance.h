@@ -84,6 +84,10 @@ private:
     bool SaveChange(int id, const std::string& name, const std::string& info, const TextOrNumber& membership,
                     int primo);
     bool SaveDeletion(int id);
+    // Writes the player file after record id changed in memory. On failure
+    // the record and ActiveCount go back to what they were and the user is
+    // told; on success the caches are emptied and the list line rebuilt.
+    bool CommitChange(int id, const PlayerRecord& before, int activeBefore);
 
     AppState& s_;
     PlayerMode mode_ = PlayerMode::Entry;
