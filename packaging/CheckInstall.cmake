@@ -9,7 +9,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(expected bin/dorkat share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
-    share/icons/hicolor/scalable/apps/${id}.svg share/doc/dorkat/copyright share/doc/dorkat/changelog.Debian.gz)
+    share/icons/hicolor/scalable/apps/${id}.svg share/doc/dorkat/copyright share/doc/dorkat/changelog.Debian.gz share/man/man1/dorkat.1.gz)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()
