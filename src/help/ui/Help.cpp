@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "platform/qt/QtText.h"
-#include "shell/ui/WindowHost.h"
 
 namespace dorkat {
 
@@ -18,19 +17,15 @@ constexpr int kHeightTwips = 5970;
 constexpr int kTopTwips = 900;
 // What the window's height keeps beside the list: title bar and frame.
 constexpr int kFrameTwips = 600;
-
-QMdiSubWindow* SubOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
 }  // namespace
 
-Help::Help(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Help"));
+Help::Help(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent) {
     setWindowTitle(QStringLiteral("ReadMe"));
     List1 = new QListView(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->setUniformItemSizes(true);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     model_ = new QStringListModel(this);
     List1->setModel(model_);
     List1->move(0, 0);
@@ -38,37 +33,26 @@ Help::Help(QWidget* parent) : QWidget(parent) {
 }
 
 Help* Help::Open(WindowHost& host, int menuIndex) {
-    auto* help = qobject_cast<Help*>(host.FindChildWindow(QStringLiteral("Help")));
-    QMdiSubWindow* sub = nullptr;
-    if (help) {
-        sub = SubOf(help);
-    } else {
-        help = new Help;
-        sub = host.ShowChild(help, false);
-        // Closing only hides the window: the guide is kept for the run.
-        sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-        // Centred across the work area, 900 twips from its top, and wholly
-        // inside it.
-        QSize size(Twips(kWidthTwips), Twips(kHeightTwips));
-        QPoint at(0, Twips(kTopTwips));
-        if (QMdiArea* area = sub->mdiArea()) {
-            const QSize room = area->viewport()->size();
-            if (room.width() > 0 && room.height() > 0) {
-                size = size.boundedTo(room);
-                at.setX((room.width() - size.width()) / 2);
-                at.setY(std::max(0, std::min(at.y(), room.height() - size.height())));
-            }
-        }
-        sub->setGeometry(QRect(at, size));
-    }
-    if (sub) {
-        sub->show();
-        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-    }
+    Help* help = TaskWindow::Open<Help>(host);
     help->rmdb_Click(menuIndex);
     return help;
+}
+
+// Centred across the work area, 900 twips from its top.
+void Help::Arrange(QMdiSubWindow* frame, QSize room) {
+    const QSize size = QSize(Twips(kWidthTwips), Twips(kHeightTwips)).boundedTo(room);
+    frame->setGeometry(std::max(0, (room.width() - size.width()) / 2), Twips(kTopTwips), size.width(), size.height());
+}
+
+void Help::Form_Load() {
+    QMdiSubWindow* frame = Frame();
+    if (!frame) return;
+    // A sizeable window that may be minimised and maximised; closing it only
+    // hides it, and the next ReadMe entry shows it again.
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    frame->show();
 }
 
 void Help::rmdb_Click(int menuIndex) {
@@ -97,10 +81,10 @@ void Help::resizeEvent(QResizeEvent* event) {
 // In the normal state the list takes the window's height less the frame;
 // minimised or maximised, nothing changes.
 void Help::Form_Resize() {
-    QMdiSubWindow* sub = SubOf(this);
-    if (!sub || sub->isMinimized() || sub->isMaximized()) return;
+    QMdiSubWindow* frame = Frame();
+    if (!frame || frame->isMinimized() || frame->isMaximized()) return;
     // Never below the window's own edge, whatever the style's title bar.
-    List1->resize(width(), std::clamp(sub->height() - Twips(kFrameTwips), 0, height()));
+    List1->resize(width(), std::clamp(frame->height() - Twips(kFrameTwips), 0, height()));
 }
 
 }  // namespace dorkat

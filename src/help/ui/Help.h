@@ -1,22 +1,20 @@
 #pragma once
-#include <QWidget>
-
+#include "gui/TaskWindow.h"
 #include "help/ReadMeGuide.h"
 
 class QListView;
-class QMdiSubWindow;
 class QStringListModel;
 
 namespace dorkat {
 
-class WindowHost;
-
 // "ReadMe": the user guide in a list whose lines can be selected and copied.
-// The window is kept when it is closed, so the guide stays built for the run.
-class Help : public QWidget {
+// Closing only hides the window, so the guide stays built for the run.
+class Help : public TaskWindow {
     Q_OBJECT
 public:
-    explicit Help(QWidget* parent = nullptr);
+    static constexpr Traits kTraits{"Help", /*fixedSize=*/false, /*hidesStatus=*/false, /*refreshesStatus=*/false};
+
+    explicit Help(WindowHost& host, QWidget* parent = nullptr);
 
     // Shows the window at the chapter of a ReadMe menu entry, opening it the
     // first time.
@@ -32,6 +30,8 @@ public:
     QListView* List1 = nullptr;
 
 protected:
+    void Arrange(QMdiSubWindow* frame, QSize workArea) override;
+    void Form_Load() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
