@@ -125,11 +125,11 @@ number, which the chapter "Error Correction" explains how to find.
 const char* const kPerformance = R"~(
 The calculation reads every result of the months it covers once, sorts each
 month once and works through it day by day. The time it takes grows with the
-number of results, not with the number of players, and a whole year at the
-limits of the program (1998 players and the most results a month may hold)
-is calculated without a noticeable wait on a current PC. The report after
-each run tells how many calculations per second your computer made,
-including the reading of the files and the saving of the database.
+number of results, not with the number of players: a month of many results
+takes longer than a database of many players. The report after each run
+tells how many calculations per second your computer made, including the
+reading of the files and the saving of the database; the hourglass shows
+while it works, and the window names the month being calculated.
 
 Late in the year the option to start from a later month shortens the run
 further, since only the months from the start month on are replayed.
@@ -464,8 +464,8 @@ single-elimination playoff of 4 or 8 players. Every change is saved at once,
 so there is no Save command; a tournament can be left and loaded again at
 any time.
 
-1) Selection. Click players in the list on the left to select them; click a
-   selected player to remove him. Only active players are offered.
+1) Selection. Click players in the list of players to select them; click a
+   player in the list of selected players to remove him. Only active players are offered.
 2) Groups. Tick Groups Randomly for a random draw, or leave it clear to
    group by rating (the highest rated players are the group seeds, the
    others are dealt out in turn). Click Perform, Make Groups. When more than
@@ -509,11 +509,11 @@ Delete Tournament removes its files (the file for the ranking system stays).
 Print menu: groups, match program, standings, playoff pairing and the
 sanctioned reports. Sanctioned reporting (Perform, Save File for Sanctioned
 Reporting) writes the result report TRP_ plus the tournament name plus .txt
-and the player list MAL_ plus the tournament name plus .TXT. They go to
-drive A: in the words of the program; here drive A: is a folder: by default
-the folder A inside the data folder, or the folder given when the program is
-started with --drive-a DIR. Copy the two files from there to a diskette or
-memory stick, or send them on. Every player of a sanctioned tournament needs
+and the player list MAL_ plus the tournament name plus .TXT. The program
+asks for a diskette in drive A; here drive A: is a folder, by default the
+folder A inside the data folder, or the folder given when the program is
+started with --drive-a DIR, so just press OK. Copy the two files from there
+to a diskette or memory stick, or send them on. Every player of a sanctioned tournament needs
 a valid membership number.
 )~";
 
@@ -527,11 +527,15 @@ Which folder is used:
 - dorkat --dir DIR works in the folder DIR;
 - started from a terminal in a folder that already holds the program's files
   (rfast.kvl, player.kvl or ratstat.kvl), the program works in that folder,
-  so data folders of the existing program work as they are;
+  so data folders made by earlier versions work as they are;
 - otherwise, for example from the desktop menu, the program asks at its
   first start where its data folder shall be (proposing the folder "Dorkat
   Ranking System" in your Documents folder, or in your home folder), creates
   it and remembers it; later starts open it directly.
+The command-line forms never ask: without --dir they use the current folder
+when it holds the program's files, and the remembered folder otherwise. The
+choice is kept in the file ~/.config/Dorkat/dorkat.conf; delete that file to
+be asked again at the next start.
 
 The program's files:
 |  rfast.kvl            setup values
@@ -703,10 +707,11 @@ Courier or Liberation Mono in the font dialog.
 The ranking list shows no movements - the ranking list has not been printed
 with an update of the movements file yet, or the file orank.kvl is missing.
 
-A player is missing from the ranking list - he is deleted, or his rating is
-0 (he has not been calculated yet). Run Calculate Ratings.
+A player is missing from the ranking list - he is deleted (D in the list of
+the player window), or his rating is 0 or less.
 
-Drive A: is not ready - the folder standing for drive A: cannot be written.
+"Drive A:\ or diskette not ready" - the folder standing for drive A: cannot
+be written.
 Check that it exists and may be written, or give another with --drive-a DIR.
 
 A file of the data folder is damaged - restore it from your back-up; the

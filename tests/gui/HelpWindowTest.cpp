@@ -109,7 +109,10 @@ TEST(HelpWindow, OpensInsideTheWorkAreaAndTheListFollowsTheWindowHeight) {
     const QRect area = w.WorkArea()->viewport()->rect();
     EXPECT_TRUE(area.contains(sub->geometry())) << "wholly inside the work area";
     EXPECT_LE(std::abs(sub->x() - (area.width() - sub->width()) / 2), 1) << "centred across it";
-    EXPECT_EQ(sub->size(), QSize(Twips(7350), Twips(5970)).boundedTo(area.size()));
+    EXPECT_EQ(sub->height(), std::min(Twips(5970), area.height()));
+    EXPECT_GE(sub->width(), std::min(Twips(7350), area.width()));
+    const int longest = h->List1->fontMetrics().horizontalAdvance(QString(GuideLineWidth, 'M'));
+    EXPECT_LE(longest, h->List1->viewport()->width()) << "a body line fits without scrolling sideways";
 
     sub->resize(Twips(7350), Twips(5000));
     QApplication::processEvents();

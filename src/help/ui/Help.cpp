@@ -4,9 +4,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <algorithm>
 
+#include "gui/Widgets.h"
+#include "help/UserGuide.h"
 #include "platform/qt/QtText.h"
 
 namespace dorkat {
@@ -26,6 +29,8 @@ Help::Help(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->setUniformItemSizes(true);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Fixed pitch, so that the guide's small tables keep their columns.
+    List1->setFont(FixedFont(QStringLiteral("Courier New"), 9));
     model_ = new QStringListModel(this);
     List1->setModel(model_);
     List1->move(0, 0);
@@ -38,9 +43,13 @@ Help* Help::Open(WindowHost& host, int menuIndex) {
     return help;
 }
 
-// Centred across the work area, 900 twips from its top.
+// Centred across the work area, 900 twips from its top, and wide enough for
+// the guide's longest body line where the work area allows.
 void Help::Arrange(QMdiSubWindow* frame, QSize room) {
-    const QSize size = QSize(Twips(kWidthTwips), Twips(kHeightTwips)).boundedTo(room);
+    const int text = List1->fontMetrics().horizontalAdvance(QString(GuideLineWidth + 1, QLatin1Char('M')));
+    const int needed = text + List1->verticalScrollBar()->sizeHint().width() + 2 * List1->frameWidth() +
+                       std::max(0, frame->width() - width());
+    const QSize size = QSize(std::max(Twips(kWidthTwips), needed), Twips(kHeightTwips)).boundedTo(room);
     frame->setGeometry(std::max(0, (room.width() - size.width()) / 2), Twips(kTopTwips), size.width(), size.height());
 }
 
