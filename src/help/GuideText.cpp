@@ -413,8 +413,9 @@ draws and losses.
 
 From a terminal the same calculation runs without a window:
 |  dorkat calculate [--from M] [--to M] [--dir DIR]
---from gives the start month (default 1), --to the last month (default the
-current month); the report is written to the terminal.
+--from gives the start month (default 1), --to the last month (default as in
+the window: the current month, or December when the rating year has ended);
+the report is written to the terminal.
 )~";
 
 const char* const kZepTournament = R"~(
