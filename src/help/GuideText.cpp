@@ -618,8 +618,12 @@ The rating year:
 )~";
 
 const char* const kHowTo = R"~(
+Install the program. On Debian 12 install the package with
+|  sudo apt install ./dorkat_1.22-1_amd64.deb
+Dorkat Ranking System then appears in the desktop's menu under Office.
+
 Start for the first time. Start the program and accept the data folder it
-proposes (or start it with --dir DIR). Confirm the creation of the setup
+proposes, or choose another (or start it with --dir DIR). Confirm the creation of the setup
 file, the database of players and the statistics file. Then open File,
 Setup, type the name of your ranking list, check the values and click Save.
 
@@ -712,8 +716,12 @@ A player is missing from the ranking list - he is deleted (D in the list of
 the player window), or his rating is 0 or less.
 
 "Drive A:\ or diskette not ready" - the folder standing for drive A: cannot
-be written.
-Check that it exists and may be written, or give another with --drive-a DIR.
+be written. Check that you may write there, or give another with --drive-a
+DIR.
+
+The program asks for a data folder although the data is elsewhere - answer
+Choose another and pick the folder that holds rfast.kvl; the choice is
+remembered. Or start the program with --dir DIR.
 
 A file of the data folder is damaged - restore it from your back-up; the
 program keeps its own copies as described in the chapter "Files and
