@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
+#include "gui/Widgets.h"
 #include "ratings/Query.h"
-#include "shell/ui/WindowHost.h"
+#include "gui/WindowHost.h"
 #include "store/AppState.h"
 
 namespace dorkat {

@@ -12,7 +12,7 @@
 #include "platform/qt/QtText.h"
 #include "players/ui/dbPlayer.h"
 #include "shell/SetupWindowRules.h"
-#include "shell/ui/WindowHost.h"
+#include "gui/WindowHost.h"
 #include "store/AppState.h"
 
 namespace dorkat {

@@ -21,7 +21,7 @@
 #include "lists/ui/dbM_overview.h"
 #include "platform/qt/QtText.h"
 #include "players/ui/dbPlayer.h"
-#include "ratings/RankingList.h"
+#include "lists/RankingList.h"
 #include "ratings/ui/Query.h"
 #include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
@@ -192,6 +192,12 @@ bool dbh::ActivateChild(const QString& objectName) {
     sub->show();
     mdi_->setActiveSubWindow(sub);
     return true;
+}
+
+void dbh::OpenWindow(HostWindow window) {
+    switch (window) {
+        case HostWindow::RatingHistoryByName: ShowRatingHistory(*this, HistoryOrder::ByName); break;
+    }
 }
 
 void dbh::ExitSequence() {
