@@ -23,9 +23,9 @@ void UtilWindow::Notify() {
     if (Changed) Changed();
 }
 
-void UtilWindow::Activate() { Option3Click(); }
+void UtilWindow::Form_Activate() { Option3_Click(); }
 
-void UtilWindow::Option3Click() {
+void UtilWindow::Option3_Click() {
     form_.option = UtilForm::Option::Option3;
     form_.Command6Enabled = true;
     form_.Label1 = AdjustmentsExplanation;
@@ -41,7 +41,7 @@ void UtilWindow::Option3Click() {
     form_.focus = UtilForm::Focus::Text1;
 }
 
-void UtilWindow::Option1Click() {
+void UtilWindow::Option1_Click() {
     form_.option = UtilForm::Option::Option1;
     form_.List1.clear();
     form_.List1Selected = -1;
@@ -56,7 +56,7 @@ void UtilWindow::Option1Click() {
     form_.focus = UtilForm::Focus::Text1;
 }
 
-void UtilWindow::Option2Click() {
+void UtilWindow::Option2_Click() {
     form_.option = UtilForm::Option::Option2;
     form_.Text1.clear();
     form_.Text1Visible = true;
@@ -69,7 +69,7 @@ void UtilWindow::Option2Click() {
     form_.List1Selected = -1;
 }
 
-void UtilWindow::Option4Click() {
+void UtilWindow::Option4_Click() {
     form_.option = UtilForm::Option::Option4;
     form_.Label1 =
         "This option changes all ratings to the default rating. You may wish to print some reports and delete "
@@ -83,7 +83,7 @@ void UtilWindow::Option4Click() {
     form_.Command6Enabled = false;
 }
 
-void UtilWindow::Option6Click() {
+void UtilWindow::Option6_Click() {
     form_.option = UtilForm::Option::Option6;
     form_.List1Visible = false;
     form_.Text1Visible = false;
@@ -103,23 +103,23 @@ void UtilWindow::Option6Click() {
             "Please ensure backup of .kvl files before you proceed.";
         form_.Label1Visible = true;
         Notify();
-        NewYearConversion(s_);
+        if (NewYearConversion(s_) && PlayerTableChanged) PlayerTableChanged();
     }
     form_.Text1Visible = true;
-    Option3Click();
+    Option3_Click();
 }
 
-void UtilWindow::Text1Change(const std::string& text) { form_.Text1 = text; }
+void UtilWindow::Text1_Change(const std::string& text) { form_.Text1 = text; }
 
-void UtilWindow::Text1Click() {
+void UtilWindow::Text1_Click() {
     if (form_.option == UtilForm::Option::Option3) form_.Text1.clear();
 }
 
-void UtilWindow::List1Click(int index) {
+void UtilWindow::List1_Click(int index) {
     form_.List1Selected = index >= 0 && index < static_cast<int>(form_.List1.size()) ? index : -1;
 }
 
-void UtilWindow::Command1Click() {
+void UtilWindow::Command1_Click() {
     switch (form_.option) {
         case UtilForm::Option::Option1:
             if (form_.Text1.empty()) return;
@@ -132,7 +132,9 @@ void UtilWindow::Command1Click() {
             if (!form_.Text1.empty()) ListAdjustments();
             return;
         case UtilForm::Option::Option4:
+            // The table changes even when a file could not be written.
             ChangeRatingsToDefault(s_);
+            if (PlayerTableChanged) PlayerTableChanged();
             return;
         case UtilForm::Option::Option2:
             // Nothing to carry out for a list that is already shown.
@@ -166,7 +168,7 @@ void UtilWindow::ListAdjustments() {
     s_.dialogs.Busy(false);
 }
 
-void UtilWindow::Command5Click() {
+void UtilWindow::Command5_Click() {
     if (form_.List1Selected < 0 || form_.List1Selected >= static_cast<int>(form_.List1.size())) {
         s_.dialogs.Beep();
         s_.dialogs.Message("No transaction selected");
@@ -184,7 +186,7 @@ void UtilWindow::Command5Click() {
     form_.Text1.clear();
 }
 
-void UtilWindow::Command6Click() {
+void UtilWindow::Command6_Click() {
     if (!form_.List1.empty() && listed_.SysId > 0) PrintTransactions(s_, form_.List1, s_.Players[listed_.SysId].Name);
     form_.focus = UtilForm::Focus::Text1;
 }

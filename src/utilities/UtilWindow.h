@@ -47,22 +47,25 @@ public:
     // Called when the form changed in the middle of an action, before a
     // question is put, so that the window shows what the action shows.
     std::function<void()> Changed;
+    // Called when the change to default or the New Year conversion changed
+    // the player table, so that other open windows show it anew.
+    std::function<void()> PlayerTableChanged;
 
     // Every time the window becomes the active one: back to Rating
     // Adjustments with an empty list.
-    void Activate();
-    void Option1Click();
-    void Option2Click();
-    void Option3Click();
-    void Option4Click();
-    void Option6Click();
+    void Form_Activate();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option6_Click();
     // Text typed into Text1 (Windows-1252).
-    void Text1Change(const std::string& text);
-    void Text1Click();
-    void List1Click(int index);
-    void Command1Click();  // Enter
-    void Command5Click();  // Delete transaction
-    void Command6Click();  // Print
+    void Text1_Change(const std::string& text);
+    void Text1_Click();
+    void List1_Click(int index);
+    void Command1_Click();  // Enter
+    void Command5_Click();  // Delete transaction
+    void Command6_Click();  // Print
 
 private:
     void Notify();

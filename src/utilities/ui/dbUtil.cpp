@@ -9,11 +9,10 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <algorithm>
 
+#include "gui/Widgets.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
-#include "shell/ui/WindowHost.h"
 
 namespace dorkat {
 
@@ -30,12 +29,12 @@ QString Lines(const std::string& cp1252) {
 
 }  // namespace
 
-dbUtil::dbUtil(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host), core_(host.State()) {
-    setObjectName(QStringLiteral("dbUtil"));
+dbUtil::dbUtil(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent), core_(host.State()) {
     setWindowTitle(QStringLiteral("Ranking Database Utilities"));
     Build();
     // What an action shows before it puts its questions.
     core_.Changed = [this] { Sync(); };
+    core_.PlayerTableChanged = [this] { Host().PlayerTableChanged(); };
 }
 
 void dbUtil::Build() {
@@ -97,44 +96,28 @@ void dbUtil::Build() {
     auto option = [this](QRadioButton* b, void (UtilWindow::*click)()) {
         connect(b, &QRadioButton::clicked, this, [this, click] { Act([this, click] { (core_.*click)(); }); });
     };
-    option(Option3, &UtilWindow::Option3Click);
-    option(Option1, &UtilWindow::Option1Click);
-    option(Option2, &UtilWindow::Option2Click);
-    option(Option4, &UtilWindow::Option4Click);
-    option(Option6, &UtilWindow::Option6Click);
-    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!syncing_) core_.Text1Change(FromQt(t));
-    });
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!syncing_) core_.List1Click(row);
-    });
-    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { core_.Command1Click(); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Act([this] { core_.Command5Click(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Act([this] { core_.Command6Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, &dbUtil::Command2_Click);
+    option(Option3, &UtilWindow::Option3_Click);
+    option(Option1, &UtilWindow::Option1_Click);
+    option(Option2, &UtilWindow::Option2_Click);
+    option(Option4, &UtilWindow::Option4_Click);
+    option(Option6, &UtilWindow::Option6_Click);
+    connect(Text1, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Act([this, t] { core_.Text1_Change(FromQt(t)); }); });
+    connect(List1, &QListWidget::currentRowChanged, this,
+            [this](int row) { Act([this, row] { core_.List1_Click(row); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { core_.Command1_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Act([this] { core_.Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Act([this] { core_.Command6_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, &TaskWindow::CloseWindow);
 }
 
-dbUtil* dbUtil::Open(WindowHost& host) {
-    host.HideStatus();
-    if (host.ActivateChild(QStringLiteral("dbUtil")))
-        return static_cast<dbUtil*>(host.FindChildWindow(QStringLiteral("dbUtil")));
-    auto* window = new dbUtil(host);
-    QMdiSubWindow* sub = host.ShowChild(window, false);
-    sub->setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
-    int left = 0;
-    if (QMdiArea* area = sub->mdiArea()) left = std::max(0, (area->viewport()->width() - sub->width()) / 2);
-    sub->move(left, Twips(500));
-    return window;
+// 500 twips from the top, centred across the work area.
+void dbUtil::Arrange(QMdiSubWindow* frame, QSize room) {
+    frame->setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
+    frame->move(std::max(0, (room.width() - frame->width()) / 2), Twips(500));
 }
 
-template <typename F>
-void dbUtil::Act(F&& rule) {
-    rule();
-    Sync();
-}
-
-void dbUtil::Sync() {
-    syncing_ = true;
+void dbUtil::ShowForm() {
     const UtilForm& f = core_.Form();
     QRadioButton* selected = Option3;
     switch (f.option) {
@@ -183,63 +166,18 @@ void dbUtil::Sync() {
     Command6->setEnabled(f.Command6Enabled);
     Command5->setVisible(f.Command5Visible);
     if (f.focus == UtilForm::Focus::Text1 && Text1->isVisible()) Text1->setFocus();
-    syncing_ = false;
 }
 
-void dbUtil::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (opened_) return;
-    opened_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
-        lastActive_ = sub;
-        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, &dbUtil::SubWindowActivated);
-    }
-    Act([this] { core_.Activate(); });
-}
-
-// Activation means coming back from another window, not the return from a
-// message box of this one.
-void dbUtil::SubWindowActivated(QMdiSubWindow* sub) {
-    if (!sub) return;
-    const bool fromElsewhere = lastActive_ != sub;
-    lastActive_ = sub;
-    if (sub == parentWidget() && fromElsewhere) {
-        host_.HideStatus();
-        Act([this] { core_.Activate(); });
-    }
+// Coming back to the window hides the Status panel again and starts over
+// with Rating Adjustments.
+void dbUtil::Form_Activate() {
+    Host().HideStatus();
+    Act([this] { core_.Form_Activate(); });
 }
 
 bool dbUtil::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::MouseButtonPress) Act([this] { core_.Text1Click(); });
+    if (watched == Text1 && event->type() == QEvent::MouseButtonPress) Act([this] { core_.Text1_Click(); });
     return QWidget::eventFilter(watched, event);
-}
-
-void dbUtil::keyPressEvent(QKeyEvent* event) {
-    // Enter is the default button's key anywhere in the window.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void dbUtil::Leave() {
-    if (left_) return;
-    left_ = true;
-    host_.RefreshStatus();
-}
-
-void dbUtil::Command2_Click() {
-    Leave();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
-
-void dbUtil::closeEvent(QCloseEvent* event) {
-    Leave();
-    QWidget::closeEvent(event);
 }
 
 }  // namespace dorkat
