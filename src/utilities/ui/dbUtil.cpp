@@ -19,7 +19,9 @@ namespace dorkat {
 namespace {
 
 constexpr int kWidthTwips = 8265;
-constexpr int kHeightTwips = 6615;
+// Taller than the 6615 twips of the first layout, so that the longest
+// explanation fits its label in this toolkit's fonts.
+constexpr int kHeightTwips = 7020;
 
 QString Lines(const std::string& cp1252) {
     QString s = ToQt(cp1252);
@@ -85,13 +87,13 @@ void dbUtil::Build() {
     Place(Option4, 120, 1020, 2880, 300);
     Place(Option6, 120, 1320, 2880, 300);
     Place(Text1, 120, 1800, 2880, 315);
-    Place(Label1, 3120, 120, 4920, 1680);
-    Place(Label2, 3120, 1860, 4920, 960);
-    Place(List1, 120, 2940, 6240, 3000);
-    Place(Command1, 6540, 2940, 1500, 435);
-    Place(Command6, 6540, 3480, 1500, 435);
-    Place(Command5, 6540, 4020, 1500, 615);
-    Place(Command2, 6540, 5505, 1500, 435);
+    Place(Label1, 3120, 120, 4920, 2100);
+    Place(Label2, 3120, 2280, 4920, 900);
+    Place(List1, 120, 3300, 6240, 3000);
+    Place(Command1, 6540, 3300, 1500, 435);
+    Place(Command6, 6540, 3840, 1500, 435);
+    Place(Command5, 6540, 4380, 1500, 615);
+    Place(Command2, 6540, 5865, 1500, 435);
 
     auto option = [this](QRadioButton* b, void (UtilWindow::*click)()) {
         connect(b, &QRadioButton::clicked, this, [this, click] { Act([this, click] { (core_.*click)(); }); });
