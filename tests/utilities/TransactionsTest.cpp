@@ -79,23 +79,34 @@ TEST(Transactions, NoResultsFoundAndNoRegister) {
 TEST(Transactions, DeleteRemovesTheFirstMatchAndWritesTheRestAsRead) {
     Fixture f;
     f.AddPlayer("Anna");
-    f.AddPlayer("Bert");
+    f.AddPlayer(" LOST  DRAW WON");  // a name never counts as the result
     const std::string drawn = "\"20260305\",1,2,\"X\"\r\n";
     const std::string same = "\"20260305\",\"1\",\"2\",\" \"\r\n";
     const std::string tail = "\"20260306\",2,1,\" \"\r\n";
-    f.tmp.Put("RS202603.DAT", drawn + same + same + tail);
+    const std::string drawnBack = "\"20260307\",2,1,\"X\"\r\n";
+    f.tmp.Put("RS202603.DAT", drawn + same + same + tail + drawnBack);
+
+    AdjustmentPlayer anna;
+    ASSERT_EQ(FindAdjustmentPlayer(f.state.Players, "1", anna), PlayerLookup::Found);
+    const std::vector<std::string> lines = TransactionList(f.dir, f.state.Players, 2026, anna);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1].substr(16, 6), " WON  ");
+    EXPECT_EQ(TransactionPages(f.state, {lines[1]}, "Anna")[0][9].substr(50), " Won");
 
     // The decided duel does not take the drawn record of the same day and players.
     f.dialogs.answers = {Answer::Ok};
-    EXPECT_EQ(DeleteTransaction(f.state, AnnasDuels[2]), DeleteOutcome::Deleted);
-    EXPECT_EQ(f.tmp.Get("RS202603.DAT"), drawn + same + tail);
+    EXPECT_EQ(DeleteTransaction(f.state, lines[1]), DeleteOutcome::Deleted);
+    EXPECT_EQ(f.tmp.Get("RS202603.DAT"), drawn + same + tail + drawnBack);
     EXPECT_FALSE(f.tmp.Has("dktwork.dat"));
     EXPECT_EQ(f.dialogs.Texts(), (std::vector<std::string>{"Please confirm deletion", "Transaction deleted"}));
     EXPECT_EQ(f.dialogs.shown[0].title, "Deletion of transaction");
 
-    // A draw in which the listed player is the second id.
-    f.dialogs.answers = {Answer::Ok};
-    EXPECT_EQ(DeleteTransaction(f.state, "20260305       2 DRAW Bert                      1"), DeleteOutcome::Deleted);
+    // A draw in which the listed player is the second id, then one in which he is the first.
+    EXPECT_EQ(lines[4].substr(41), "       1");
+    f.dialogs.answers = {Answer::Ok, Answer::Ok};
+    EXPECT_EQ(DeleteTransaction(f.state, lines[4]), DeleteOutcome::Deleted);
+    EXPECT_EQ(f.tmp.Get("RS202603.DAT"), drawn + same + tail);
+    EXPECT_EQ(DeleteTransaction(f.state, lines[0]), DeleteOutcome::Deleted);
     EXPECT_EQ(f.tmp.Get("RS202603.DAT"), same + tail);
 }
 
