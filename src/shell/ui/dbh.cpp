@@ -222,15 +222,12 @@ void dbh::closeEvent(QCloseEvent* event) {
 
 void dbh::mnusetup_Click() {
     if (!MayOpen(state_, MenuEntry::Setup)) return;
-    if (ActivateChild(QStringLiteral("dbSetup"))) return;
-    ShowChild(new dbSetup(*this), true);
+    dbSetup::Open(*this);
 }
 
 void dbh::mnuplay_Click() {
     if (!MayOpen(state_, MenuEntry::Players)) return;
-    HideStatus();
-    if (ActivateChild(QStringLiteral("dbPlayer"))) return;
-    ShowChild(new dbPlayer(*this), false);
+    dbPlayer::Open(*this);
 }
 
 void dbh::mnukey_Click() {
