@@ -73,22 +73,33 @@ std::string TransactionLine(const PlayerTable& table, const AdjustmentPlayer& pl
 }
 
 std::vector<std::string> TransactionList(const DataDir& dir, const PlayerTable& table, int year,
-                                         const AdjustmentPlayer& player) {
+                                         const AdjustmentPlayer& player, std::vector<std::string>* unreadable) {
+    auto failed = [&](const std::string& name) {
+        if (unreadable && dir.Exists(name)) unreadable->push_back(name);
+    };
     SortedTextList list;
     auto add = [&](const std::string& date, const std::string& winner, const std::string& loser, bool draw) {
         std::string line = TransactionLine(table, player, date, winner, loser, draw);
         if (!line.empty()) list.Add(std::move(line));
     };
-    if (const auto reg = ReadRegister(dir, year); reg && !reg->IsEmpty()) {
+    const auto reg = ReadRegister(dir, year);
+    if (!reg) failed(RegisterFileName(year));
+    if (reg && !reg->IsEmpty()) {
         for (const std::string& name : reg->Files()) {
             const auto file = ReadTournamentFile(dir, name);
-            if (!file) continue;
+            if (!file) {
+                failed(name);
+                continue;
+            }
             for (const TournamentRecord& r : file->Records) add(file->Date(), r.Winner(), r.Loser(), r.IsDraw());
         }
     }
     for (int month = 1; month <= 12; ++month) {
         const auto contents = ReadMonthFile(dir, year, month);
-        if (!contents) continue;
+        if (!contents) {
+            failed(MonthFileName(year, month));
+            continue;
+        }
         for (const ResultRecord& r : contents->Records) add(r.Date(), r.Winner(), r.Loser(), r.IsDraw());
     }
     if (list.Empty()) return {NoResultsFound};

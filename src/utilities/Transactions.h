@@ -47,10 +47,11 @@ std::string TransactionLine(const PlayerTable& table, const AdjustmentPlayer& pl
 
 // Every duel of the player in the year, from the registered tournament
 // result files and the twelve month files, in date order; "No results
-// found" alone when there is none. Files that are missing or cannot be read
-// are passed over.
+// found" alone when there is none. Missing files are passed over; the names
+// of files that are there but cannot be read go into `unreadable`.
 std::vector<std::string> TransactionList(const DataDir& dir, const PlayerTable& table, int year,
-                                         const AdjustmentPlayer& player);
+                                         const AdjustmentPlayer& player,
+                                         std::vector<std::string>* unreadable = nullptr);
 
 // What a line says about the record it was made from, parsed by position.
 struct TransactionKey {

@@ -162,10 +162,18 @@ void UtilWindow::ListAdjustments() {
     form_.List1.clear();
     form_.Label2 = "Rating adjustments for:\r\r" + player.SysIdKey + "\r" + s_.Players[player.SysId].Name;
     form_.Label2Visible = true;
-    form_.List1 = TransactionList(s_.dir, s_.Players, s_.Setup.RatingYear, player);
+    std::vector<std::string> unreadable;
+    form_.List1 = TransactionList(s_.dir, s_.Players, s_.Setup.RatingYear, player, &unreadable);
     form_.Command5Visible = true;
     form_.List1Selected = static_cast<int>(form_.List1.size()) - 1;
     s_.dialogs.Busy(false);
+    if (!unreadable.empty()) {
+        // The list would look complete without them.
+        std::string text = "These files could not be read; their results are not in the list:";
+        for (const std::string& name : unreadable) text += "\r" + name;
+        Notify();
+        s_.dialogs.Message(text, Buttons::Ok, Icon::Exclamation, "Rating adjustments");
+    }
 }
 
 void UtilWindow::Command5_Click() {

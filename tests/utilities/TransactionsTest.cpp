@@ -76,6 +76,17 @@ TEST(Transactions, NoResultsFoundAndNoRegister) {
     EXPECT_EQ(f.ListFor("1").size(), 5u) << "the placeholder registers nothing";
 }
 
+TEST(Transactions, FilesThatAreThereButCannotBeReadAreNamed) {
+    Duels f;
+    f.dir.failReads = true;
+    AdjustmentPlayer anna;
+    ASSERT_EQ(FindAdjustmentPlayer(f.state.Players, "1", anna), PlayerLookup::Found);
+    std::vector<std::string> unreadable;
+    EXPECT_EQ(TransactionList(f.dir, f.state.Players, 2026, anna, &unreadable),
+              std::vector<std::string>{"No results found"});
+    EXPECT_EQ(unreadable, (std::vector<std::string>{"ZEPR2026.DAT", "RS202601.DAT", "RS202603.DAT"}));
+}
+
 TEST(Transactions, DeleteRemovesTheFirstMatchAndWritesTheRestAsRead) {
     Fixture f;
     f.AddPlayer("Anna");
