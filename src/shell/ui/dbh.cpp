@@ -31,6 +31,7 @@
 #include "shell/ui/dbSetup.h"
 #include "shell/ui/dbhoved.h"
 #include "store/AppState.h"
+#include "utilities/ui/dbUtil.h"
 
 namespace dorkat {
 
@@ -232,8 +233,10 @@ void dbh::mnukey_Click() {
     HideStatus();
     dbRating::Open(*this);
 }
+void dbh::mnuutil_Click() {
+    if (MayOpen(state_, MenuEntry::Utilities)) dbUtil::Open(*this);
+}
 // Entries whose windows are not there yet run their guard and stop.
-void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
 void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
 void dbh::mnucopc_Click() { CopyToClipboard(state_, mdi_->activeSubWindow()); }
 void dbh::mnucalc_Click() {
