@@ -1,5 +1,6 @@
 #include "store/RecordFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -14,7 +15,11 @@ TextOrNumber TextOrNumber::From(const FieldValue& v) {
     switch (v.kind) {
         case FieldValue::Kind::Empty: return {};
         case FieldValue::Kind::Unquoted:
-            if (IsNumeric(v.text)) return Number(ToNumber(v.text));
+            // A number beyond the whole numbers a double holds exactly (a long
+            // membership number, a total of 1e400) is kept as its text, so
+            // that it is written back with its digits, never as an exponent
+            // or "inf".
+            if (IsNumeric(v.text) && std::fabs(ToNumber(v.text)) < 1e15) return Number(ToNumber(v.text));
             return Text(v.text);
         default: return Text(v.text);
     }
@@ -30,10 +35,12 @@ std::string TextOrNumber::AsText() const {
 }
 
 std::string FormatNumber(double n) {
-    if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", n);
-        return buf;
+    if (std::isfinite(n)) {
+        // The shortest plain decimal that reads back as the same number: a
+        // large membership number keeps all its digits, never an exponent.
+        char buf[400];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed);
+        if (ec == std::errc()) return std::string(buf, end);
     }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", n);
@@ -143,8 +150,31 @@ void RecordWriter::Separate() {
     lineStart_ = false;
 }
 
+namespace {
+
+// Whether a text is read back the same when written bare.
+bool ReadsBackBare(std::string_view t) {
+    if (t.empty() || t.front() == ' ' || t.front() == '\t' || t.front() == '"' || t.back() == ' ') return false;
+    return !(t.size() >= 2 && t.front() == '#' && t.back() == '#');
+}
+
+}  // namespace
+
 RecordWriter& RecordWriter::Text(std::string_view t) {
     Separate();
+    // No quoted value can carry a double quote. A text holding one can only
+    // have been read from a bare value or one between '#' signs, and is
+    // written back in that form, so that it reads back the same.
+    if (t.find('"') != std::string_view::npos && t.find_first_of(",\r\n") == std::string_view::npos) {
+        if (ReadsBackBare(t)) {
+            out_ += t;
+        } else {
+            out_ += '#';
+            out_ += t;
+            out_ += '#';
+        }
+        return *this;
+    }
     out_ += '"';
     out_ += t;
     out_ += '"';

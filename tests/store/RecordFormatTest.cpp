@@ -68,6 +68,42 @@ TEST(RecordWriter, WritesTheExactBytes) {
     EXPECT_EQ(w.Str(), "7,\"Ann Smith\",\"\",\"12345\",-3,\r\n#2026-01-05#,999999,0.5,\r\n");
 }
 
+// Values as a hostile or odd file holds them: read, written back, read again.
+TEST(RecordWriter, WritesBackWhatWasReadSoThatItReadsTheSame) {
+    struct Case {
+        const char* field;
+        const char* written;
+    };
+    const Case cases[] = {
+        // numbers beyond what a double holds exactly keep their digits
+        {"12345678901234567890", "\"12345678901234567890\""},
+        {"1e400", "\"1e400\""},
+        {"0.000001", "0.000001"},
+        {"1616", "1616"},
+        // texts holding a double quote keep the form they were read in
+        {"Bo\"Jr", "Bo\"Jr"},
+        {"x\"", "x\""},
+        {"#\"Ann#", "#\"Ann#"},
+    };
+    for (const auto& c : cases) {
+        TextOrNumber held;
+        RecordReader r(c.field);
+        ASSERT_TRUE(r.ReadTextOrNumber(held)) << c.field;
+        std::string text = held.AsText();
+        for (int save = 0; save < 2; ++save) {
+            RecordWriter w;
+            w.Value(held).End();
+            EXPECT_EQ(w.Str(), std::string(c.written) + "\r\n") << c.field;
+            RecordReader again(w.Str());
+            TextOrNumber reread;
+            ASSERT_TRUE(again.ReadTextOrNumber(reread));
+            EXPECT_EQ(reread, held) << c.field << " after save " << save + 1;
+            held = reread;
+        }
+        EXPECT_EQ(held.AsText(), text);
+    }
+}
+
 TEST(Text, RoundingAndColumns) {
     EXPECT_EQ(RoundHalfEven(1615.5), 1616);
     EXPECT_EQ(RoundHalfEven(1616.5), 1616);
