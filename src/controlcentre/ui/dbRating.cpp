@@ -20,8 +20,8 @@
 #include "controlcentre/PlayerLists.h"
 #include "controlcentre/ui/dbListShow.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
-#include "shell/ui/WindowHost.h"
+#include "gui/Widgets.h"
+#include "gui/WindowHost.h"
 
 namespace dorkat {
 

@@ -21,7 +21,7 @@
 #include "lists/ui/dbM_overview.h"
 #include "platform/qt/QtText.h"
 #include "players/ui/dbPlayer.h"
-#include "ratings/RankingList.h"
+#include "lists/RankingList.h"
 #include "ratings/ui/Query.h"
 #include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
@@ -193,6 +193,12 @@ bool dbh::ActivateChild(const QString& objectName) {
     return true;
 }
 
+void dbh::OpenWindow(HostWindow window) {
+    switch (window) {
+        case HostWindow::RatingHistoryByName: ShowRatingHistory(*this, HistoryOrder::ByName); break;
+    }
+}
+
 void dbh::ExitSequence() {
     if (exiting_) return;
     exiting_ = true;
@@ -215,15 +221,12 @@ void dbh::closeEvent(QCloseEvent* event) {
 
 void dbh::mnusetup_Click() {
     if (!MayOpen(state_, MenuEntry::Setup)) return;
-    if (ActivateChild(QStringLiteral("dbSetup"))) return;
-    ShowChild(new dbSetup(*this), true);
+    dbSetup::Open(*this);
 }
 
 void dbh::mnuplay_Click() {
     if (!MayOpen(state_, MenuEntry::Players)) return;
-    HideStatus();
-    if (ActivateChild(QStringLiteral("dbPlayer"))) return;
-    ShowChild(new dbPlayer(*this), false);
+    dbPlayer::Open(*this);
 }
 
 void dbh::mnukey_Click() {
