@@ -1,5 +1,8 @@
 #include "preregistration/TurnWindow.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "preregistration/Workfile.h"
 #include "preregistration/ZepExport.h"
 #include "store/Text.h"
@@ -8,7 +11,7 @@ namespace dorkat {
 
 TurnWindow::TurnWindow(AppState& s) : s_(s), rowOf_(MaxPlayers + 1, -1) {}
 
-void TurnWindow::Load() {
+void TurnWindow::Form_Load() {
     form_.Label1 = TurnLabel1Hint;
     form_.Label2 = TurnLabel2Hint;
     form_.Label3 = TurnLabel3Hint;
@@ -43,7 +46,7 @@ void TurnWindow::PlaceEntries(const std::vector<std::string>& entries) {
     }
 }
 
-void TurnWindow::Activate() {
+void TurnWindow::Form_Activate() {
     if (s_.Players.PlayerCount == 0) {
         s_.dialogs.Message("No players enrolled yet");
         return;
@@ -73,11 +76,11 @@ void TurnWindow::AddRows(int first, int last, bool skipUnrated) {
     RefreshCounters();
 }
 
-void TurnWindow::Command1Click(int first, int last) { AddRows(first, last, true); }
+void TurnWindow::Command1_Click(int first, int last) { AddRows(first, last, true); }
 
-void TurnWindow::Grid1RightClick(int first, int last) { AddRows(first, last, false); }
+void TurnWindow::Grid1_MouseUp(int first, int last) { AddRows(first, last, false); }
 
-void TurnWindow::Command2Click(int focused) {
+void TurnWindow::Command2_Click(int focused) {
     if (focused < 0 || focused >= form_.List1.Count()) return;
     const std::string entry = form_.List1[focused];
     const int id = EntrySysId(entry);
@@ -87,13 +90,13 @@ void TurnWindow::Command2Click(int focused) {
     RefreshCounters();
 }
 
-void TurnWindow::RemoveSlot(int focused) {
+void TurnWindow::List2_DblClick(int focused) {
     if (focused < 0 || focused >= form_.List2.Count()) return;
     form_.List2.RemoveAt(focused);
     RefreshCounters();
 }
 
-void TurnWindow::Command8Click() {
+void TurnWindow::Command8_Click() {
     form_.focus = TurnForm::Focus::None;
     const double n = IsNumeric(form_.Text2) ? ToNumber(form_.Text2) : 0;
     if (!IsNumeric(form_.Text2) || n < 1 || n > 99) {
@@ -113,7 +116,7 @@ void TurnWindow::Command8Click() {
     form_.Text3.clear();
 }
 
-void TurnWindow::Command3Click() {
+void TurnWindow::Command3_Click() {
     form_.List1.Clear();
     form_.List2.Clear();
     BuildGrid();
@@ -121,7 +124,7 @@ void TurnWindow::Command3Click() {
     RefreshCounters();
 }
 
-void TurnWindow::Command4Click() {
+void TurnWindow::Command4_Click() {
     if (form_.List1.Empty()) {
         s_.dialogs.Beep();
         s_.dialogs.Message("Nothing to save");
@@ -139,7 +142,7 @@ void TurnWindow::Command4Click() {
     form_.Label1 = TurnLabel1Hint;
 }
 
-void TurnWindow::Command7Click() {
+void TurnWindow::Command7_Click() {
     if (!form_.List1.Empty()) {
         s_.dialogs.Beep();
         if (s_.dialogs.Message("Selected players will be erased\rProceed?", Buttons::OkCancel, Icon::Question) !=
@@ -162,12 +165,16 @@ void TurnWindow::Command7Click() {
     }
 }
 
-void TurnWindow::Command5Click() {
+void TurnWindow::Command5_Click() {
     ExportToTournament(s_, form_.List1);
     RefreshCounters();
 }
 
-bool TurnWindow::Command6Click() {
+TurnForm::Focus TurnWindow::TakeFocus() { return std::exchange(form_.focus, TurnForm::Focus::None); }
+
+int TurnWindow::TakeSelectRow() { return std::exchange(form_.SelectRow, -1); }
+
+bool TurnWindow::Command6_Click() {
     if (!form_.List1.Empty() &&
         s_.dialogs.Message("Leave the list of selected players?", Buttons::OkCancel, Icon::Question) != Answer::Ok)
         return false;

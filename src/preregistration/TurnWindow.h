@@ -45,28 +45,32 @@ public:
 
     const TurnForm& Form() const { return form_; }
 
-    void Load();
+    void Form_Load();
     // Every time the window becomes the active one: grid and lists are built
     // anew from the player table and the workfile saved last.
-    void Activate();
+    void Form_Activate();
     // Add Players: the selected rows first .. last, skipping players rated 0
     // or less.
-    void Command1Click(int first, int last);
-    // The right mouse button on the grid adds whatever rating they have.
-    void Grid1RightClick(int first, int last);
+    void Command1_Click(int first, int last);
+    // A right-button click on the grid adds whatever rating they have.
+    void Grid1_MouseUp(int first, int last);
     // Remove Player, and the right mouse button on List1: the focused entry.
-    void Command2Click(int focused);
+    void Command2_Click(int focused);
     // A double-click or the right mouse button on List2.
-    void RemoveSlot(int focused);
-    void Text2Changed(const std::string& text) { form_.Text2 = text; }
-    void Text3Changed(const std::string& text) { form_.Text3 = text; }
-    void Command8Click();  // Add Slots, from Text2 and Text3
-    void Command3Click();  // Clear List
-    void Command4Click();  // Save Workfile
-    void Command7Click();  // Load Workfile
-    void Command5Click();  // Export to tournament
+    void List2_DblClick(int focused);
+    void Text2_Change(const std::string& text) { form_.Text2 = text; }
+    void Text3_Change(const std::string& text) { form_.Text3 = text; }
+    void Command8_Click();  // Add Slots, from Text2 and Text3
+    void Command3_Click();  // Clear List
+    void Command4_Click();  // Save Workfile
+    void Command7_Click();  // Load Workfile
+    void Command5_Click();  // Export to tournament
     // Exit: false when the user keeps the window open.
-    bool Command6Click();
+    bool Command6_Click();
+    // The field that should get the focus now; None once taken.
+    TurnForm::Focus TakeFocus();
+    // The grid row a rule selected; -1 once taken.
+    int TakeSelectRow();
 
 private:
     void BuildGrid();

@@ -76,8 +76,8 @@ protected:
         f.AddPlayer("Clark", 1700, "11111");
         f.AddPlayer("Adams", 1500, "22222");
         f.AddPlayer("Brown", 0, "33333");
-        w.Load();
-        w.Activate();
+        w.Form_Load();
+        w.Form_Activate();
     }
     Fixture f;
     TurnWindow w{f.state};
@@ -85,23 +85,23 @@ protected:
 
 TEST_F(TurnWindowTest, ButtonSkipsUnratedAndTakenRowsRightButtonOnlyTaken) {
     EXPECT_EQ(Names(w.Form()), (std::vector<std::string>{N("Adams"), N("Brown"), N("Clark")}));
-    w.Command1Click(2, 2);  // Clark first: the list still comes out in name order
-    w.Command1Click(0, 2);
+    w.Command1_Click(2, 2);  // Clark first: the list still comes out in name order
+    w.Command1_Click(0, 2);
     EXPECT_EQ(Lines(w.Form().List1), (std::vector<std::string>{N("Adams") + "    2", N("Clark") + "    1"}));
     EXPECT_EQ(Names(w.Form()), (std::vector<std::string>{"", N("Brown"), ""}));
 
     // The right button adds the unrated player and nothing twice.
-    w.Grid1RightClick(0, 2);
+    w.Grid1_MouseUp(0, 2);
     EXPECT_EQ(w.Form().List1.Count(), 3);
     EXPECT_EQ(w.Form().List1[1], N("Brown") + "    3");
     EXPECT_EQ(w.Form().Text4, "3");
     EXPECT_EQ(w.Form().Text1, "3");
 
     // Removing gives the name back to its row.
-    w.Command2Click(0);
+    w.Command2_Click(0);
     EXPECT_EQ(Names(w.Form()), (std::vector<std::string>{N("Adams"), "", ""}));
     EXPECT_EQ(w.Form().Text4, "2");
-    w.Command2Click(-1);  // no focused entry
+    w.Command2_Click(-1);  // no focused entry
     EXPECT_EQ(w.Form().List1.Count(), 2);
 }
 
@@ -118,10 +118,10 @@ TEST_F(TurnWindowTest, SlotInputIsRefusedByFocusingTheFieldAtFault) {
         {"99", "Guest", TurnForm::Focus::None, 99}, {"1", "Gu", TurnForm::Focus::None, 1},
     };
     for (const auto& c : cases) {
-        w.Command3Click();
-        w.Text2Changed(c.nbr);
-        w.Text3Changed(c.text);
-        w.Command8Click();
+        w.Command3_Click();
+        w.Text2_Change(c.nbr);
+        w.Text3_Change(c.text);
+        w.Command8_Click();
         EXPECT_EQ(w.Form().focus, c.focus) << c.nbr << " " << c.text;
         EXPECT_EQ(w.Form().List2.Count(), c.added) << c.nbr << " " << c.text;
         EXPECT_EQ(w.Form().Text1, std::to_string(c.added));
@@ -129,20 +129,20 @@ TEST_F(TurnWindowTest, SlotInputIsRefusedByFocusingTheFieldAtFault) {
         EXPECT_EQ(w.Form().Text2, c.added ? "0" : c.nbr);
     }
     EXPECT_EQ(w.Form().List2[0], N("Gu") + "    0");
-    w.RemoveSlot(0);
+    w.List2_DblClick(0);
     EXPECT_EQ(w.Form().List2.Count(), 0);
     EXPECT_EQ(w.Form().Text1, "0");
 }
 
 TEST_F(TurnWindowTest, WorkfileRoundTripThroughTheSetupFile) {
-    w.Command1Click(0, 0);
-    w.Text2Changed("2");
-    w.Text3Changed("Guest");
-    w.Command8Click();
+    w.Command1_Click(0, 0);
+    w.Text2_Change("2");
+    w.Text3_Change("Guest");
+    w.Command8_Click();
     const std::string path = (f.tmp.path() / "work" / "prereg.txt").string();
     std::filesystem::create_directory(f.tmp.path() / "work");
     f.dialogs.fileNames.push_back(path);
-    w.Command4Click();
+    w.Command4_Click();
     EXPECT_EQ(f.dialogs.LastText(), "Selected players saved as " + path);
     EXPECT_EQ(w.Form().Label1, TurnLabel1Hint);
     EXPECT_EQ(f.tmp.Get("work/prereg.txt"), Quoted({N("Adams") + "    2", N("Guest") + "    0", N("Guest") + "    0"}));
@@ -151,8 +151,8 @@ TEST_F(TurnWindowTest, WorkfileRoundTripThroughTheSetupFile) {
     EXPECT_EQ(saved.WorkfileName.AsText(), path);
 
     // Unsaved changes go at the next activation, which shows the file saved last.
-    w.Command3Click();
-    w.Activate();
+    w.Command3_Click();
+    w.Form_Activate();
     EXPECT_EQ(Lines(w.Form().List1), (std::vector<std::string>{N("Adams") + "    2"}));
     EXPECT_EQ(w.Form().List2.Count(), 2);
     EXPECT_EQ(Names(w.Form()), (std::vector<std::string>{"", N("Brown"), N("Clark")}));
@@ -166,7 +166,7 @@ TEST_F(TurnWindowTest, WorkfileLinesAreClassifiedAndDeletedPlayersStayListed) {
     f.tmp.Put("old.txt", Quoted({N("Clark") + "    1", N("Left us") + "   44", N("Guest") + "    0",
                                  "Reserved for the club", "", N("Far") + " 9999"}));
     f.dialogs.fileNames.push_back((f.tmp.path() / "old.txt").string());
-    w.Command7Click();
+    w.Command7_Click();
     EXPECT_EQ(Lines(w.Form().List1),
               (std::vector<std::string>{N("Clark") + "    1", N("Far") + " 9999", N("Left us") + "   44"}));
     EXPECT_EQ(Lines(w.Form().List2), (std::vector<std::string>{N("Guest") + "    0", "Reserved for the club"}));
@@ -176,59 +176,59 @@ TEST_F(TurnWindowTest, WorkfileLinesAreClassifiedAndDeletedPlayersStayListed) {
     // Loading does not change the workfile of the next activation.
     EXPECT_TRUE(f.state.Setup.WorkfileName.IsEmpty());
 
-    w.Command2Click(2);  // Left us: no row to give the name back to
-    w.Command2Click(1);  // Far
+    w.Command2_Click(2);  // Left us: no row to give the name back to
+    w.Command2_Click(1);  // Far
     EXPECT_EQ(Names(w.Form()), (std::vector<std::string>{N("Adams"), N("Brown"), ""}));
     EXPECT_EQ(w.Form().List1.Count(), 1);
 }
 
 TEST_F(TurnWindowTest, SaveAndLoadRefusalsAndQuestions) {
     // Only slots: nothing to save, and no dialog.
-    w.Text2Changed("1");
-    w.Text3Changed("Guest");
-    w.Command8Click();
-    w.Command4Click();
+    w.Text2_Change("1");
+    w.Text3_Change("Guest");
+    w.Command8_Click();
+    w.Command4_Click();
     EXPECT_EQ(f.dialogs.LastText(), "Nothing to save");
     EXPECT_EQ(f.dialogs.beeps, 1);
 
     // A cancelled save dialog writes nothing and leaves the saving hint.
-    w.Command1Click(0, 0);
+    w.Command1_Click(0, 0);
     f.dialogs.fileNames.push_back(std::nullopt);
-    w.Command4Click();
+    w.Command4_Click();
     EXPECT_EQ(w.Form().Label1, TurnLabel1Saving);
     EXPECT_FALSE(f.tmp.Has("rfast.kvl"));
 
     // A workfile that cannot be written is reported and not remembered.
     f.dialogs.fileNames.push_back((f.tmp.path() / "no-such-folder" / "w.txt").string());
-    w.Command4Click();
+    w.Command4_Click();
     EXPECT_EQ(f.dialogs.shown.back().title, "File error");
     EXPECT_TRUE(f.state.Setup.WorkfileName.IsEmpty());
 
     // Loading over selected players asks first; Cancel keeps them.
     f.dialogs.answers.push_back(Answer::Cancel);
-    w.Command7Click();
+    w.Command7_Click();
     EXPECT_EQ(f.dialogs.LastText(), "Selected players will be erased\rProceed?");
     EXPECT_EQ(w.Form().List1.Count(), 1);
     // A file that cannot be opened: the message after the lists were emptied.
     f.dialogs.answers.push_back(Answer::Ok);
     f.dialogs.fileNames.push_back((f.tmp.path() / "missing.txt").string());
-    w.Command7Click();
+    w.Command7_Click();
     EXPECT_EQ(f.dialogs.LastText(), "Error opening file");
     EXPECT_EQ(w.Form().List1.Count(), 0);
     EXPECT_EQ(Names(w.Form())[0], N("Adams"));
 
     // Exit asks only while players are selected.
-    EXPECT_TRUE(w.Command6Click());
-    w.Command1Click(0, 0);
+    EXPECT_TRUE(w.Command6_Click());
+    w.Command1_Click(0, 0);
     f.dialogs.answers.push_back(Answer::Cancel);
-    EXPECT_FALSE(w.Command6Click());
+    EXPECT_FALSE(w.Command6_Click());
     EXPECT_EQ(f.dialogs.LastText(), "Leave the list of selected players?");
 }
 
 TEST(TurnWindowEmpty, NoPlayersEnrolled) {
     Fixture f;
     TurnWindow w(f.state);
-    w.Activate();
+    w.Form_Activate();
     EXPECT_EQ(f.dialogs.LastText(), "No players enrolled yet");
     EXPECT_TRUE(w.Form().Grid1.empty());
 }

@@ -23,6 +23,7 @@
 #include "players/ui/dbPlayer.h"
 #include "lists/RankingList.h"
 #include "ratings/ui/Query.h"
+#include "preregistration/ui/dbTurn.h"
 #include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
@@ -236,7 +237,9 @@ void dbh::mnukey_Click() {
 }
 // Entries whose windows are not there yet run their guard and stop.
 void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
-void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
+void dbh::mnutour_Click() {
+    if (MayOpen(state_, MenuEntry::SwissTournament)) dbTurn::Open(*this);
+}
 void dbh::mnucopc_Click() { CopyToClipboard(state_, mdi_->activeSubWindow()); }
 void dbh::mnucalc_Click() {
     if (MayOpen(state_, MenuEntry::CalculateRatings)) dbCalc::Open(*this);
