@@ -53,7 +53,7 @@ void TurnWindow::Form_Activate() {
     }
     form_.List1.Clear();
     form_.List2.Clear();
-    form_.Text2 = "0";
+    form_.Text2 = std::string(1, '0');  // not from a literal: g++ 12 warns wrongly (-Wrestrict)
     form_.Text3.clear();
     s_.dialogs.Busy(true);
     BuildGrid();
@@ -112,7 +112,7 @@ void TurnWindow::Command8_Click() {
     const std::string entry = SlotEntry(form_.Text3);
     for (int i = 0; i < static_cast<int>(n); ++i) form_.List2.Add(entry);
     RefreshCounters();
-    form_.Text2 = "0";
+    form_.Text2 = std::string(1, '0');  // not from a literal: g++ 12 warns wrongly (-Wrestrict)
     form_.Text3.clear();
 }
 
@@ -131,6 +131,7 @@ void TurnWindow::Command4_Click() {
         return;
     }
     form_.Label1 = TurnLabel1Saving;
+    if (Changed) Changed();
     const auto path = s_.dialogs.SaveFileName({}, {}, s_.Setup.WorkfileName.AsText());
     if (!path || path->empty()) return;
     // The path is remembered only once the file is there, so that the next

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     explicit TurnWindow(AppState& s);
 
     const TurnForm& Form() const { return form_; }
+    // Called when the form changed in the middle of a rule, before a dialog,
+    // so that the window shows what the dialog refers to.
+    std::function<void()> Changed;
 
     void Form_Load();
     // Every time the window becomes the active one: grid and lists are built

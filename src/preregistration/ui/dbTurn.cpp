@@ -16,6 +16,7 @@
 #include "gui/Widgets.h"
 #include "platform/qt/QtText.h"
 #include "store/AppState.h"
+#include "store/Text.h"
 
 namespace dorkat {
 
@@ -53,6 +54,7 @@ dbTurn::dbTurn(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, pa
     setWindowTitle(QStringLiteral("Players for ZEP Tournament"));
     Build();
     core_.Form_Load();
+    core_.Changed = [this] { Sync(); };
     Sync();
     // The player table was replaced: the grid and the lists are built anew.
     host.OnPlayerTableChanged(this, [this] { Act([this] { core_.Form_Activate(); }); });
@@ -185,7 +187,9 @@ void dbTurn::ShowGrid() {
         }
         // The given widths, but never narrower than a column's widest text.
         const QFontMetrics fm(Grid1->font());
-        const int wide[5] = {fm.horizontalAdvance(QStringLiteral("0000")), fm.horizontalAdvance(QString(23, 'n')),
+        int widestName = 0;
+        for (const auto& row : rows) widestName = std::max(widestName, fm.horizontalAdvance(ToQt(TrimRight(row.Name))));
+        const int wide[5] = {fm.horizontalAdvance(QStringLiteral("0000")), widestName,
                              fm.horizontalAdvance(QStringLiteral("Rating")),
                              fm.horizontalAdvance(QStringLiteral("MbShip No")), 0};
         for (int c = 0; c < 5; ++c) Grid1->setColumnWidth(c, std::max(Twips(TurnGridWidths[c]), wide[c] + 12));
