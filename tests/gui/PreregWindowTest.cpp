@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
@@ -162,4 +163,14 @@ TEST(PreregWindowGui, SavedListComesBackAfterARestart) {
     EXPECT_EQ(Lines(w->List2), QStringList{"Reserved                   0"});
     EXPECT_EQ(Cell(w, 2, 1), "");
     EXPECT_EQ(w->Text1->text(), "2");
+
+    // Unsaved picks are gone when the user comes back from another window.
+    SelectRows(w, 0, 0);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->List1->count(), 2);
+    main.findChild<QAction*>("mnuquery")->trigger();
+    ASSERT_NE(main.FindChildWindow("Query"), nullptr);
+    main.WorkArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    EXPECT_EQ(Lines(w->List1), QStringList{"Clark                      1"});
+    EXPECT_EQ(Cell(w, 0, 1), "Adams");
 }
