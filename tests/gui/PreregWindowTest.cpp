@@ -74,6 +74,10 @@ TEST(PreregWindowGui, PickSaveAndExitThroughTheControls) {
     EXPECT_EQ(Cell(w, 0, 3), "22222");
     EXPECT_EQ(w->Label3->text(), "To remove: Highlight and click right mouse button or Remove Player.");
 
+    // Esc presses Save Workfile, which has nothing to save yet.
+    QTest::keyClick(w->Text3, Qt::Key_Escape);
+    EXPECT_EQ(f.dialogs.LastText(), "Nothing to save");
+
     // The button skips the unrated Brown; a right click on the grid adds him.
     SelectRows(w, 0, 2);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
