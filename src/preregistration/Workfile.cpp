@@ -39,7 +39,9 @@ std::optional<std::string> ReadWorkfile(const std::string& path) {
     if (path.empty()) return std::nullopt;
     auto [dir, name] = Split(path);
     if (name.empty()) return std::nullopt;
-    return dir.Read(name);
+    const auto bytes = dir.Read(name);
+    if (!bytes) return std::nullopt;
+    return std::string(*bytes);
 }
 
 IoResult WriteWorkfile(const std::string& path, const std::string& bytes) {

@@ -84,8 +84,9 @@ void ExportToTournament(AppState& s, SortedTextList& list1) {
     if (!typed || Trim(*typed).empty()) return;
     const std::string code = TournamentCodeOf(*typed);
 
-    const auto roundBytes = IsUsableTournamentCode(code) ? s.dir.Read(ZepRoundFileName(code)) : std::nullopt;
-    const auto round = roundBytes ? ParseZepRound(*roundBytes) : std::nullopt;
+    std::optional<ZepRound> round;
+    if (IsUsableTournamentCode(code))
+        if (const auto bytes = s.dir.Read(ZepRoundFileName(code))) round = ParseZepRound(*bytes);
     if (!round) {
         d.Beep();
         d.Message(kCodeNotFound);
