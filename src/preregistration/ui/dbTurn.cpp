@@ -106,6 +106,9 @@ void dbTurn::Build() {
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 4);
     Grid1->horizontalHeader()->setHighlightSections(false);
+    // The empty Rem column takes what is left, so that the others need no scrolling.
+    Grid1->horizontalHeader()->setMinimumSectionSize(Twips(150));
+    Grid1->horizontalHeader()->setStretchLastSection(true);
     Grid1->viewport()->installEventFilter(this);
     Label2 = HintLabel(this, "Label2");
 
@@ -192,7 +195,7 @@ void dbTurn::ShowGrid() {
         const int wide[5] = {fm.horizontalAdvance(QStringLiteral("0000")), widestName,
                              fm.horizontalAdvance(QStringLiteral("Rating")),
                              fm.horizontalAdvance(QStringLiteral("MbShip No")), 0};
-        for (int c = 0; c < 5; ++c) Grid1->setColumnWidth(c, std::max(Twips(TurnGridWidths[c]), wide[c] + 12));
+        for (int c = 0; c < 4; ++c) Grid1->setColumnWidth(c, std::max(Twips(TurnGridWidths[c]), wide[c] + 12));
         Grid1->show();
         return;
     }
