@@ -109,6 +109,7 @@ void dbTurn::Build() {
     // The empty Rem column takes what is left, so that the others need no scrolling.
     Grid1->horizontalHeader()->setMinimumSectionSize(Twips(150));
     Grid1->horizontalHeader()->setStretchLastSection(true);
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->viewport()->installEventFilter(this);
     Label2 = HintLabel(this, "Label2");
 
