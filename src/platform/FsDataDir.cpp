@@ -115,10 +115,27 @@ IoResult FsDataDir::Write(const std::string& name, const std::string& bytes) {
 
 IoResult FsDataDir::Append(const std::string& name, const std::string& bytes) {
     const std::string target = Resolve(name);
+    std::error_code sizeError;
+    const bool existed = fs::exists(target, sizeError);
+    const auto oldSize = existed ? fs::file_size(target, sizeError) : 0;
     std::FILE* f = std::fopen(target.c_str(), "ab");
     if (!f) return IoResult::Fail(SysError("Cannot open", target));
     const bool written = WriteAndSync(f, bytes);
-    if (std::fclose(f) != 0 || !written) return IoResult::Fail(SysError("Cannot write", target));
+    const int savedErrno = errno;
+    if (std::fclose(f) != 0 || !written) {
+        errno = written ? errno : savedErrno;
+        IoResult r = IoResult::Fail(SysError("Cannot write", target));
+        // A full disk may have taken part of the bytes: cut them off again,
+        // so that the file ends with its last whole record and the next
+        // append does not run on from a torn one.
+        std::error_code ec;
+        if (!existed) {
+            fs::remove(target, ec);  // it was created here
+        } else if (!sizeError) {
+            fs::resize_file(target, oldSize, ec);
+        }
+        return r;
+    }
     return {};
 }
 

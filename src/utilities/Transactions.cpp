@@ -167,20 +167,26 @@ DeleteOutcome DeleteTransaction(AppState& s, const std::string& line) {
     // one is safely in place.
     const std::string name = MonthFileName(year, key.Month);
     bool written = false;
-    if (s.dir.Copy(name, TransactionWorkFile)) {
+    std::string why;
+    if (const IoResult copied = s.dir.Copy(name, TransactionWorkFile); !copied) {
+        why = name + " is unchanged: " + copied.error;
+    } else {
         if (const auto work = s.dir.Read(TransactionWorkFile)) {
             MonthFileContents records = ParseMonthFile(*work);
             const int index = FindTransaction(records.Records, key);
             if (index >= 0) {
                 records.Records.erase(records.Records.begin() + index);
-                written = static_cast<bool>(WriteMonthFile(s.dir, year, key.Month, records.Records));
+                const IoResult r = WriteMonthFile(s.dir, year, key.Month, records.Records);
+                written = r.ok;
+                if (!r) why = name + " is unchanged: " + r.error;
             }
         }
     }
     s.dialogs.Busy(false);
     if (!written) {
         s.dialogs.Beep();
-        s.dialogs.Message("Error writing file");
+        // The file and the reason, so that the user knows what to look at.
+        s.dialogs.Message("Error writing file" + (why.empty() ? std::string() : "\r" + why));
         return DeleteOutcome::WriteFailed;
     }
     s.dir.Remove(TransactionWorkFile);

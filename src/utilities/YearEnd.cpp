@@ -178,9 +178,6 @@ bool ChangeRatingsToDefault(AppState& s) {
     CopyAside(s.dir, PlayerFileName, "player" + y + ".old");
     CopyAside(s.dir, StatsFileName, "ratstat" + y + ".old");
     CopyAside(s.dir, RegisterFileName(year), "zepr" + y + ".old");
-    for (int month = 1; month <= 12; ++month)
-        MoveAside(s.dir, MonthFileName(year, month), "rs" + y + TwoDigitMonth(month) + ".old");
-    MoveAside(s.dir, OldRankingFileName, "orank.old");
 
     ResetPlayersToDefault(s);
     std::vector<std::string> failed;
@@ -203,10 +200,19 @@ bool ChangeRatingsToDefault(AppState& s) {
     if (s.Players.ActiveCount > 0) s.AverageRating = s.Setup.DefaultRating;
     s.dialogs.Busy(false);
 
+    // The results go aside only once the new store files are in place: a
+    // change that could not be written leaves the year's results where they
+    // were, beside the files they were calculated into.
+    if (failed.empty()) {
+        for (int month = 1; month <= 12; ++month)
+            MoveAside(s.dir, MonthFileName(year, month), "rs" + y + TwoDigitMonth(month) + ".old");
+        MoveAside(s.dir, OldRankingFileName, "orank.old");
+    }
     if (!failed.empty()) {
         std::string text = "The change of ratings to default is not complete.\rThese files could not be written:";
         for (const std::string& why : failed) text += "\r" + why;
-        text += "\r\rThe previous files of players and statistics are kept under '.old' names.";
+        text += "\r\rThe previous files of players and statistics are kept under '.old' names;"
+                "\rthe month files are left in place.";
         s.dialogs.Beep();
         s.dialogs.Message(text, Buttons::Ok, Icon::Exclamation, "Change ratings to default");
         return false;

@@ -111,7 +111,7 @@ std::string TempDir::Get(const std::string& name) const {
 bool TempDir::Has(const std::string& name) const { return fs::exists(path_ / name); }
 
 IoResult FailingDataDir::Write(const std::string& name, const std::string& bytes) {
-    if (failWrites) return IoResult::Fail("disk full (test)");
+    if (failWrites) return IoResult::Fail("Cannot write " + Resolve(name) + ": No space left on device");
     return FsDataDir::Write(name, bytes);
 }
 
@@ -121,7 +121,7 @@ std::optional<std::string> FailingDataDir::Read(const std::string& name) const {
 }
 
 IoResult FailingDataDir::Append(const std::string& name, const std::string& bytes) {
-    if (failAppends) return IoResult::Fail("disk full (test)");
+    if (failAppends) return IoResult::Fail("Cannot write " + Resolve(name) + ": No space left on device");
     return FsDataDir::Append(name, bytes);
 }
 

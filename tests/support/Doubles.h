@@ -100,7 +100,8 @@ private:
     std::filesystem::path path_;
 };
 
-// A real directory whose writes can be made to fail.
+// A real directory whose writes can be made to fail, with the reason the
+// real one gives on a full disk.
 class FailingDataDir : public FsDataDir {
 public:
     using FsDataDir::FsDataDir;

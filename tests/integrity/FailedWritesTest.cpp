@@ -1,0 +1,234 @@
+// Every kind of write on a full disk or a read-only file: the user is told
+// which file could not be written, every file that was there keeps its
+// bytes, and nothing is reported as saved.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "controlcentre/ControlCentre.h"
+#include "lists/PrintList.h"
+#include "players/PlayerMaintenance.h"
+#include "ratings/CalculateRatings.h"
+#include "results/MonthFile.h"
+#include "shell/SetupWindowRules.h"
+#include "store/Text.h"
+#include "support/Doubles.h"
+#include "utilities/Transactions.h"
+#include "utilities/YearEnd.h"
+
+using namespace dorkat;
+using namespace dorkat::test;
+
+namespace {
+
+// Three players and a year of data on disk, written as the program writes them.
+struct ClubOnDisk : Fixture {
+    explicit ClubOnDisk(Date today = Date{2026, 12, 16}) : Fixture(today) {
+        state.Setup.RatingYear = 2026;
+        AddPlayer("Anna", 1600, "12345");
+        AddPlayer("Bert", 1650);
+        AddPlayer("Cleo", 1700, "23456");
+        for (int id = 1; id <= 3; ++id)
+            for (int slot = 1; slot <= 13; ++slot) state.Stats.At(slot, id) = state.Players[id].Rating;
+        EXPECT_TRUE(SaveSetupFile(state));
+        EXPECT_TRUE(SavePlayerFile(state));
+        EXPECT_TRUE(SaveStatsFile(state));
+        tmp.Put("RS202603.DAT", "\"20260305\",\"1\",\"2\",\" \"\r\n\"20260306\",\"3\",\"1\",\" \"\r\n");
+        tmp.Put("ZEPR2026.DAT", "\"RZEP0001.DAT\"\r\n");
+        tmp.Put("RZEP0001.DAT", "\"kontrol\"\r\n\"20260420\"\r\n\"12345\",\"23456\",1,2,\" \"\r\n");
+        tmp.Put("orank.kvl", "#2026-11-30#\r\n3\r\n2\r\n1\r\n");
+    }
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
+            out[e.path().filename().string()] = tmp.Get(e.path().filename().string());
+        return out;
+    }
+};
+
+bool Mentions(const std::string& text, const std::string& name) {
+    return FoldCase(text).find(FoldCase(name)) != std::string::npos;
+}
+
+struct WriteCase {
+    const char* kind;
+    Date today;
+    const char* file;  // the file the message must name
+    std::function<void(ClubOnDisk&)> act;
+};
+
+}  // namespace
+
+TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
+    const Date dec{2026, 12, 16};
+    const WriteCase cases[] = {
+        {"setup file", dec, "rfast.kvl",
+         [](ClubOnDisk& f) {
+             SetupForm form = FillSetupForm(f.state.Setup);
+             form.Text[1] = "Another list";
+             SaveSetup(f.state, form);
+         }},
+        {"player file, a new player appended", dec, "player.kvl",
+         [](ClubOnDisk& f) {
+             PlayerMaintenance w(f.state);
+             w.Open();
+             w.Activate();
+             w.TakeFocus();
+             w.SetField(PlayerField::text1, "4");
+             w.SetField(PlayerField::text2, "Dora Ek");
+             w.SetField(PlayerField::text3, "");
+             w.SetField(PlayerField::text4, "54321");
+             w.SetField(PlayerField::Text5, "1600");
+             w.Command1_Click();
+         }},
+        {"player file on leaving the player window", dec, "player.kvl",
+         [](ClubOnDisk& f) {
+             PlayerMaintenance w(f.state);
+             w.Open();
+             w.Activate();
+             w.TakeFocus();
+             w.Option3_Click();
+             w.text1_Change("1");
+             w.List1_RightClick();
+             w.Command1_Click();
+             w.Close();
+         }},
+        {"calculation: player and statistics files", dec, ".kvl",
+         [](ClubOnDisk& f) { CalculateRatings(f.state, 1, 12); }},
+        {"month file, a result entered", dec, "RS202612.DAT",
+         [](ClubOnDisk& f) {
+             ControlCentre cc(f.state);
+             cc.SelectOption(CcOption::AddResultsKeyboard);
+             const char* typed[] = {"2026", "12", "16", "1", "2", ""};
+             for (int box = 1; box <= 6; ++box) cc.BoxChanged(box, typed[box - 1]);
+             cc.Enter();
+         }},
+        {"month file, a transaction deleted", dec, "RS202603.DAT",
+         [](ClubOnDisk& f) {
+             f.dialogs.answers = {Answer::Ok};
+             AdjustmentPlayer anna;
+             ASSERT_EQ(FindAdjustmentPlayer(f.state.Players, "1", anna), PlayerLookup::Found);
+             const auto lines = TransactionList(f.dir, f.state.Players, 2026, anna);
+             ASSERT_FALSE(lines.empty());
+             DeleteTransaction(f.state, lines.front());
+         }},
+        {"old ranking and ratings of an updating print", dec, ".kvl", [](ClubOnDisk& f) { PrintList(f.state, 1); }},
+        {"New Year conversion", Date{2027, 1, 5}, ".kvl",
+         [](ClubOnDisk& f) {
+             f.dialogs.answers = {Answer::Yes, Answer::Ok};
+             NewYearConversion(f.state);
+         }},
+        {"change of ratings to default", dec, ".kvl", [](ClubOnDisk& f) { ChangeRatingsToDefault(f.state); }},
+    };
+    // With room on the disk each case writes, so that the failing run below
+    // shows a write that was refused, not one that never came.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ClubOnDisk f(c.today);
+        const auto before = f.Files();
+        c.act(f);
+        std::string all;
+        for (const auto& m : f.dialogs.shown) all += "[" + m.text + "] ";
+        EXPECT_NE(f.Files(), before) << "nothing was written: " << all;
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ClubOnDisk f(c.today);
+        const auto before = f.Files();
+        f.dialogs.shown.clear();
+        f.dir.failWrites = true;
+        f.dir.failAppends = true;
+        c.act(f);
+
+        const auto after = f.Files();
+        for (const auto& [name, bytes] : before) {
+            ASSERT_TRUE(after.count(name)) << name << " is gone";
+            EXPECT_EQ(after.at(name), bytes) << name << " changed";
+        }
+        bool named = false;
+        for (const auto& m : f.dialogs.shown) {
+            named = named || (Mentions(m.text, c.file) && Mentions(m.text, "No space left on device"));
+            EXPECT_FALSE(Mentions(m.text, "success")) << m.text;
+            EXPECT_FALSE(Mentions(m.text, "Transaction deleted")) << m.text;
+        }
+        std::string all;
+        for (const auto& m : f.dialogs.shown) all += "[" + m.text + "] ";
+        EXPECT_TRUE(named) << "no message names the file and the reason: " << all;
+    }
+}
+
+// The same on a real full disk: DORKAT_FULL_DISK_DIR names an empty folder on
+// a small file system of its own (scripts/full-disk.sh mounts a tmpfs for
+// it); without it the test is skipped.
+TEST(FullDisk, RealFullFileSystemKeepsEveryFile) {
+    const char* where = std::getenv("DORKAT_FULL_DISK_DIR");
+    if (!where || !*where) GTEST_SKIP() << "DORKAT_FULL_DISK_DIR not set";
+    const std::filesystem::path dirPath(where);
+    for (const auto& e : std::filesystem::directory_iterator(dirPath)) std::filesystem::remove_all(e.path());
+
+    FsDataDir dir(dirPath.string());
+    ScriptedDialogs dialogs;
+    FixedClock clock(Date{2026, 12, 16});
+    ScriptedRandom random;
+    RecordingPrinter printer;
+    AppState state(dir, dialogs, clock, random, printer);
+    state.Setup = SetupRecord::Defaults(1600, 2026);
+    for (int id = 1; id <= 3; ++id) {
+        PlayerRecord& p = state.Players[id];
+        p.SysId = id;
+        p.Name = "Player " + std::to_string(id);
+        p.MembershipNo = TextOrNumber::Number(12340 + id);
+        p.Rating = p.PrimoRating = 1600;
+    }
+    state.Players.PlayerCount = 3;
+    state.Players.RecountActive();
+    ASSERT_TRUE(SaveSetupFile(state));
+    ASSERT_TRUE(SavePlayerFile(state));
+    ASSERT_TRUE(SaveStatsFile(state));
+    ASSERT_TRUE(AppendResultRecord(dir, 2026, 3, ResultRecord::Keyboard("20260305", "1", "2", false)));
+
+    // Fill the file system to its last byte.
+    {
+        std::FILE* fill = std::fopen((dirPath / "filler").c_str(), "wb");
+        ASSERT_NE(fill, nullptr);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), fill) == block.size() && std::fflush(fill) == 0) {
+        }
+        std::fclose(fill);
+        std::FILE* byte = std::fopen((dirPath / "filler2").c_str(), "wb");
+        if (byte) {
+            while (std::fputc('x', byte) != EOF && std::fflush(byte) == 0) {
+            }
+            std::fclose(byte);
+        }
+    }
+    std::map<std::string, std::string> before;
+    for (const char* name : {"rfast.kvl", "player.kvl", "ratstat.kvl", "RS202603.DAT"}) before[name] = *dir.Read(name);
+
+    // Whole-file replacements fail and keep the old file.
+    state.Setup.ListName = "Another list";
+    EXPECT_FALSE(ReportWrite(state, SaveSetupFile(state)));
+    state.Players[1].Rating = 1700;
+    EXPECT_FALSE(ReportWrite(state, SavePlayerFile(state)));
+    EXPECT_FALSE(ReportWrite(state, SaveStatsFile(state)));
+    // An append larger than the room left in the file's last block fails and
+    // leaves no torn record behind.
+    std::vector<ResultRecord> many(400, ResultRecord::Imported("20260306", 1, 2, false));
+    EXPECT_FALSE(ReportWrite(state, AppendResultRecords(dir, 2026, 3, many)));
+
+    for (const auto& [name, bytes] : before) EXPECT_EQ(*dir.Read(name), bytes) << name;
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    const char* named[] = {"rfast.kvl", "player.kvl", "ratstat.kvl", "RS202603.DAT"};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Mentions(dialogs.shown[i].text, named[i])) << dialogs.shown[i].text;
+        EXPECT_TRUE(Mentions(dialogs.shown[i].text, "No space left on device")) << dialogs.shown[i].text;
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dirPath))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
+    std::filesystem::remove(dirPath / "filler");
+    std::filesystem::remove(dirPath / "filler2");
+}
