@@ -65,7 +65,19 @@ IoResult AppendResultRecord(DataDir& dir, int year, int month, const ResultRecor
 }
 
 IoResult AppendResultRecords(DataDir& dir, int year, int month, const std::vector<ResultRecord>& records) {
-    return dir.Append(MonthFileName(year, month), FormatMonthFile(records));
+    const std::string name = MonthFileName(year, month);
+    // One record goes to disk in a single write. Many records are added by
+    // replacing the whole file, so that a crash in the middle leaves the
+    // file as it was or with all of them, never with a part of one.
+    if (records.size() <= 1) return dir.Append(name, FormatMonthFile(records));
+    std::string bytes;
+    if (dir.Exists(name)) {
+        const auto old = dir.Read(name);
+        if (!old) return IoResult::Fail("Cannot read " + dir.Resolve(name));
+        bytes = *old;
+    }
+    bytes += FormatMonthFile(records);
+    return dir.Write(name, bytes);
 }
 
 IoResult WriteMonthFile(DataDir& dir, int year, int month, const std::vector<ResultRecord>& records) {

@@ -65,7 +65,8 @@ std::optional<MonthFileContents> ReadMonthFile(const DataDir& dir, int year, int
 bool MonthFileExists(const DataDir& dir, int year, int month);
 // Appends one record, creating the file when needed.
 IoResult AppendResultRecord(DataDir& dir, int year, int month, const ResultRecord& r);
-// Appends records (none is fine: the file then exists, perhaps empty).
+// Appends records (none is fine: the file then exists, perhaps empty); more
+// than one by replacing the whole file, so that a crash never leaves a part.
 IoResult AppendResultRecords(DataDir& dir, int year, int month, const std::vector<ResultRecord>& records);
 // Replaces the whole file.
 IoResult WriteMonthFile(DataDir& dir, int year, int month, const std::vector<ResultRecord>& records);

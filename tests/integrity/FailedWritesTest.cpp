@@ -217,8 +217,9 @@ TEST(FullDisk, RealFullFileSystemKeepsEveryFile) {
     EXPECT_FALSE(ReportWrite(state, SaveStatsFile(state)));
     // An append larger than the room left in the file's last block fails and
     // leaves no torn record behind.
-    std::vector<ResultRecord> many(400, ResultRecord::Imported("20260306", 1, 2, false));
-    EXPECT_FALSE(ReportWrite(state, AppendResultRecords(dir, 2026, 3, many)));
+    std::string many;
+    for (int i = 0; i < 400; ++i) many += FormatResultRecord(ResultRecord::Imported("20260306", 1, 2, false));
+    EXPECT_FALSE(ReportWrite(state, dir.Append("RS202603.DAT", many)));
 
     for (const auto& [name, bytes] : before) EXPECT_EQ(*dir.Read(name), bytes) << name;
     ASSERT_EQ(dialogs.shown.size(), 4u);

@@ -142,7 +142,8 @@ TEST(Transactions, DeleteRefusedCancelledOrFailing) {
     f.dir.failWrites = true;
     f.dialogs.answers = {Answer::Ok};
     EXPECT_EQ(DeleteTransaction(f.state, AnnasDuels[5]), DeleteOutcome::WriteFailed);
-    EXPECT_EQ(f.dialogs.LastText(), "Error writing file");
+    EXPECT_EQ(f.dialogs.LastText().rfind("Error writing file\rRS202603.DAT is unchanged: Cannot write ", 0), 0u)
+        << "the file and the reason follow the message";
     EXPECT_EQ(f.tmp.Get("RS202603.DAT"), before);
 }
 
