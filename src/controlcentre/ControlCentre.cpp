@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "controlcentre/BusyPointer.h"
 #include "controlcentre/PlayerLists.h"
 #include "controlcentre/ResultOverview.h"
 #include "controlcentre/TournamentFilesToAdd.h"
@@ -29,21 +30,6 @@ std::string Digits(long n, int width) {
     std::snprintf(buf, sizeof buf, "%0*ld", width, n);
     return buf;
 }
-
-// Shows the busy pointer for the life of the object.
-class BusyPointer {
-public:
-    explicit BusyPointer(Dialogs& d) : d_(d) { d_.Busy(true); }
-    ~BusyPointer() { Done(); }
-    void Done() {
-        if (on_) d_.Busy(false);
-        on_ = false;
-    }
-
-private:
-    Dialogs& d_;
-    bool on_ = true;
-};
 
 const char* const KeyboardInstructions =
     "Year: All digits\r"
@@ -82,6 +68,8 @@ void ControlCentre::ResetControlCentre() {
 }
 
 void ControlCentre::SelectOption(CcOption option) {
+    // Leaving the addition of a tournament abandons it.
+    if (option != CcOption::AddTournament) addTournament.Abandon();
     form.option = option;
     const std::string ratingYear = std::to_string(state_.Setup.RatingYear);
     switch (option) {
@@ -110,23 +98,8 @@ void ControlCentre::SelectOption(CcOption option) {
             form.label7Height = 300;
             form.Label7 = {"   DblClick month", true};
             break;
-        case CcOption::AddTournament:
-            ResetControlCentre();
-            form.Command1.visible = true;
-            ListFilesToAdd();
-            break;
-        case CcOption::RemoveTournament:
-            ResetControlCentre();
-            form.Command1.visible = true;
-            form.defaultButton = 1;
-            form.List1.width = 2000;
-            form.List1.height = 2500;
-            form.List1.Clear();
-            form.Text1 = {ratingYear, true};
-            form.Label1.visible = true;
-            form.focus = CcFocus::Text1;
-            Enter();
-            break;
+        case CcOption::AddTournament: addTournament.Select(); break;
+        case CcOption::RemoveTournament: removeTournament.Select(); break;
         case CcOption::AddResultsKeyboard:
             if (state_.Players.PlayerCount == 0) {
                 state_.dialogs.Beep();
@@ -135,12 +108,7 @@ void ControlCentre::SelectOption(CcOption option) {
             }
             PrepareKeyboardMode();
             break;
-        case CcOption::AddResultsFromFile:
-            ResetControlCentre();
-            form.Command1.visible = true;
-            Enter();
-            form.Label8.caption = "  Date      Player1  Player2 Res";
-            break;
+        case CcOption::AddResultsFromFile: addResultsFromFile.Select(); break;
         case CcOption::CountDuels:
             ResetControlCentre();
             form.label7Height = 300;
@@ -156,16 +124,41 @@ void ControlCentre::Enter() {
         case CcOption::ResultOverview: ShowMonthResults(); break;
         case CcOption::AddResultsKeyboard: SaveKeyboardResult(); break;
         case CcOption::CountDuels: CountDuels(); break;
-        // Adding a tournament starts from a double-click on its file;
-        // removing one and importing a file are not handled by this window yet.
-        case CcOption::AddTournament:
-        case CcOption::RemoveTournament:
-        case CcOption::AddResultsFromFile: break;
+        case CcOption::RemoveTournament: removeTournament.Enter(); break;
+        case CcOption::AddResultsFromFile: addResultsFromFile.Enter(); break;
+        // Adding a tournament starts from a double-click on its file.
+        case CcOption::AddTournament: break;
     }
 }
 
 void ControlCentre::PressDefault() {
     if (form.defaultButton == 1 && form.Command1.visible && form.Command1.enabled) Enter();
+    if (form.defaultButton == 3 && form.Command3.visible && form.Command3.enabled) Command3Click();
+}
+
+void ControlCentre::List3DoubleClick(int row) {
+    if (form.option == CcOption::AddTournament) addTournament.List3DoubleClick(row);
+}
+
+void ControlCentre::List2Click(int row) {
+    if (form.option == CcOption::AddTournament) addTournament.List2Click(row);
+}
+
+void ControlCentre::List2RightClick() {
+    if (form.option == CcOption::AddTournament) addTournament.List2RightClick();
+}
+
+void ControlCentre::Command3Click() {
+    if (form.option == CcOption::AddTournament) addTournament.AddPlayers();
+    if (form.option == CcOption::AddResultsFromFile) addResultsFromFile.CorrectImportLine();
+}
+
+void ControlCentre::Command4Click() {
+    if (form.option == CcOption::AddResultsFromFile) addResultsFromFile.SaveFile();
+}
+
+void ControlCentre::Command9Click() {
+    if (form.option == CcOption::AddResultsFromFile) addResultsFromFile.DeleteTransaction();
 }
 
 void ControlCentre::Exit() { CloseListShow(); }
@@ -178,26 +171,6 @@ void ControlCentre::CloseListShow() {
 }
 
 // ---------------------------------------------------------------- options
-
-void ControlCentre::ListFilesToAdd() {
-    const TournamentFilesToAdd files = ListTournamentFilesToAdd(state_.dir, state_.Setup.RatingYear);
-    if (files.noFiles) {
-        state_.dialogs.Message("No ZEP/KVL tournament files in the directory");
-        return;
-    }
-    form.List3.visible = true;
-    form.List3.Clear();
-    for (const auto& e : files.entries) form.List3.Add(e);
-    if (form.List3.Count() == 0) {
-        form.List3.visible = false;
-        state_.dialogs.Message("No new tournaments to add");
-        return;
-    }
-    form.Text1 = {std::to_string(state_.Setup.RatingYear), true};
-    form.Label1 = {"Year", true};
-    form.label7Height = 300;
-    form.Label7 = {" DblClick the tournament to add", true};
-}
 
 void ControlCentre::FileOverview() {
     BusyPointer busy(state_.dialogs);
@@ -335,6 +308,7 @@ void ControlCentre::BoxChanged(int box, const std::string& text) {
 }
 
 void ControlCentre::BoxClick(int box) {
+    if (form.option == CcOption::AddResultsFromFile && box == 6) return addResultsFromFile.ResultBoxClick();
     if (!InKeyboardMode()) return;
     if (box >= 1 && box <= 5) SetBox(box, "");
     if (box == 6) SetBox(6, form.Text6.text == "X" ? "" : "X");
@@ -496,7 +470,10 @@ void ControlCentre::ShowPlayerList(int listMode) {
     if (listMode == ListByRanking) form.focus = CcFocus::List1;
 }
 
-void ControlCentre::SelectList1(int row) { form.List1.selected = row >= 0 && row < form.List1.Count() ? row : -1; }
+void ControlCentre::SelectList1(int row) {
+    if (form.option == CcOption::AddResultsFromFile) return addResultsFromFile.SelectLine(row);
+    form.List1.selected = row >= 0 && row < form.List1.Count() ? row : -1;
+}
 
 void ControlCentre::List1DoubleClick() {
     form.Label7.caption.clear();

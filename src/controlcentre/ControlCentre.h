@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "controlcentre/AddResultsFromFile.h"
+#include "controlcentre/AddTournament.h"
 #include "controlcentre/ControlCentreForm.h"
+#include "controlcentre/RemoveTournament.h"
 #include "store/AppState.h"
 
 namespace dorkat {
@@ -15,12 +18,15 @@ namespace dorkat {
 class ControlCentre {
 public:
     explicit ControlCentre(AppState& state);
+    ControlCentre(const ControlCentre&) = delete;
+    ControlCentre& operator=(const ControlCentre&) = delete;
+
+    AppState& State() { return state_; }
+    const AppState& State() const { return state_; }
 
     ControlCentreForm form;
     // The kind of player list that List1 shows (ListModes), 0 for none.
     int ListMode = 0;
-    // Whether the next tournament validation run is its second pass.
-    bool SecondPassDue = false;
     // Called where a long action lets the window repaint (the red option
     // button while the duels are counted).
     std::function<void()> Repaint;
@@ -52,6 +58,17 @@ public:
     // The user changed the text of box 1..6.
     void BoxChanged(int box, const std::string& text);
 
+    // Double-click on List3 (a tournament file to add); click and right
+    // click on List2 (non-matching participants).
+    void List3DoubleClick(int row);
+    void List2Click(int row);
+    void List2RightClick();
+    // Command3 ("&Correct" or "Add Players"), Command4 ("&Save File"),
+    // Command9 ("&Delete Transaction").
+    void Command3Click();
+    void Command4Click();
+    void Command9Click();
+
     // A click on a line of the Result Overview's list window.
     void ListShowClick(int row);
     // The list window was closed by the user.
@@ -65,7 +82,6 @@ public:
 
 private:
     void PrepareKeyboardMode();
-    void ListFilesToAdd();
     void FillPlayerList(int listMode);
     void SetBox(int box, std::string text);
     void NameBoxChanged(int box);
@@ -79,6 +95,12 @@ private:
     std::optional<CcFocus> CheckMembership(int box, const char* missingMessage, CcFocus focus);
 
     AppState& state_;
+
+public:
+    // The options that run in classes of their own.
+    AddTournament addTournament{*this};
+    RemoveTournament removeTournament{*this};
+    AddResultsFromFile addResultsFromFile{*this};
 };
 
 }  // namespace dorkat

@@ -69,7 +69,14 @@ void SyncList(QListWidget* list, const CcList& l) {
     }
     for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
         list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
-    list->setFont(FixedFont(ToQt(l.font), l.fontSize));
+    if (l.font.find("Courier") != std::string::npos) {
+        list->setFont(FixedFont(ToQt(l.font), l.fontSize));
+    } else {
+        QFont f = QApplication::font();
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSizeF(l.fontSize);
+        list->setFont(f);
+    }
     if (l.width > 0 && l.height > 0) list->resize(Twips(l.width), Twips(l.height));
     if (l.selected >= 0 && l.selected < list->count()) {
         list->setCurrentRow(l.selected);
@@ -149,8 +156,10 @@ void dbRating::Build() {
     List1 = list("List1", 120, kListTop, 5415, 4545);
     List1->viewport()->installEventFilter(this);
     List2 = list("List2", 2820, kListTop, 2895, 4545);
+    List2->viewport()->installEventFilter(this);
+    // List3 is sorted by the rules already, in the order the register needs.
     List3 = list("List3", 120, kListTop, 3000, 3000);
-    List3->setSortingEnabled(true);
+    List3->viewport()->installEventFilter(this);
     Label7 = label("Label7", 120, kLabel7Top, 5415, 300);
     Label7->setFrameShape(QFrame::Box);
     Label7->setWordWrap(true);
@@ -223,8 +232,14 @@ void dbRating::Build() {
     }
 
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!syncing_) cc_.SelectList1(row);
+        if (!syncing_) Act([this, row] { cc_.SelectList1(row); });
     });
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!syncing_) Act([this, item] { cc_.List2Click(List2->row(item)); });
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command3Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command4Click(); }); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command9Click(); }); });
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 6; ++i) {
         connect(boxes[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
@@ -367,6 +382,27 @@ bool dbRating::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) return true;
         if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
             Act([this] { cc_.List1DoubleClick(); });
+            return true;
+        }
+        return false;
+    }
+    if (watched == List3->viewport() && type == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The line under the pointer is the file to add.
+        const QModelIndex at = List3->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid()) {
+            const int row = at.row();
+            Act([this, row] { cc_.List3DoubleClick(row); });
+        }
+        return true;
+    }
+    if (watched == List2->viewport()) {
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                           type == QEvent::MouseButtonRelease;
+        if (mouse && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            // The right button unmarks the selected participant and never
+            // moves the selection.
+            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List2RightClick(); });
             return true;
         }
         return false;
