@@ -5,6 +5,7 @@
 
 #include "controlcentre/ControlCentre.h"
 #include "controlcentre/TournamentValidation.h"
+#include "ratings/CalculateRatings.h"
 #include "results/TournamentRegister.h"
 #include "store/Text.h"
 #include "support/Doubles.h"
@@ -91,6 +92,15 @@ TEST(AddTournament, AllPlayersKnownIsValidatedAndRegisteredInOneRun) {
     EXPECT_EQ(f.dialogs.Texts(), Lines{"File validated and added"});
     EXPECT_EQ(f.tmp.Get("rzep1234.dat"), validated);
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"RKVLLT261101\"\r\n\"RZEP1234.DAT\"\r\n") << "appended";
+
+    // The next calculation run counts the registered tournament.
+    f.tmp.Put("RKVLLT261101", "\"kontrol\"\r\n\"20261101\"\r\n");
+    const CalculationResult run = CalculateRatings(f.state, 1, 12, nullptr, CalculationMode::Batch);
+    EXPECT_TRUE(run.Saved) << run.WriteError;
+    const PlayerTable& t = f.state.Players;
+    EXPECT_EQ((std::vector<int>{t[1].Won, t[1].Drawn, t[1].Lost}), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ((std::vector<int>{t[2].Won, t[2].Drawn, t[2].Lost}), (std::vector<int>{0, 0, 2}));
+    EXPECT_EQ((std::vector<int>{t[3].Won, t[3].Drawn, t[3].Lost}), (std::vector<int>{1, 1, 0}));
 }
 
 TEST(AddTournament, NonMatchingParticipantsAreListedAddedAndTheRestBypassed) {
