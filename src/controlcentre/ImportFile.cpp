@@ -18,9 +18,26 @@ bool AllDigits(std::string_view s) {
     return !s.empty();
 }
 
-int Number(std::string_view digits) { return std::atoi(std::string(digits).c_str()); }
+int Number(std::string_view digits) {
+    int n = 0;
+    for (char c : digits) n = n * 10 + (c - '0');
+    return n;
+}
 
-bool ValidDate(const std::string& d, const ImportRules& rules) {
+std::string_view TrimView(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
+
+// Right-aligned in `width`, pushing when longer.
+void AppendRight(std::string& line, std::string_view s, size_t width) {
+    if (s.size() < width) line.append(width - s.size(), ' ');
+    line += s;
+}
+
+bool ValidDate(std::string_view d, const ImportRules& rules) {
     if (d.size() != 8 || !AllDigits(d)) return false;
     const int year = Number(d.substr(0, 4));
     const int month = Number(d.substr(4, 2));
@@ -35,24 +52,24 @@ struct Player {
     int sysId = 0;  // 0: faulty
 };
 
-Player CheckPlayer(const std::string& v, const ImportRules& rules) {
+Player CheckPlayer(std::string_view v, const ImportRules& rules) {
     // Longer than its column it would push the columns after it.
-    if (v.size() > 8 || v.empty()) return {v, 0};
+    if (v.size() > 8 || v.empty()) return {std::string(v), 0};
     auto found = [&](int id) { return Player{std::to_string(id), id}; };
-    if (IsNumeric(v)) {
-        const double n = ToNumber(v);
+    double n = 0;
+    if (IdNumber(v, n)) {
         const bool whole = n == std::floor(n);
-        if (whole && n >= 1 && n <= rules.playerCount) return {v, static_cast<int>(n)};
+        if (whole && n >= 1 && n <= rules.playerCount) return {std::string(v), static_cast<int>(n)};
         if (n > rules.playerCount && rules.members) {
             if (const int id = rules.members->Find(v)) return found(id);
             if (whole && n < 1e9)
                 if (const int id = rules.members->Find(std::to_string(static_cast<long>(n)))) return found(id);
         }
-        return {v, 0};
+        return {std::string(v), 0};
     }
     if (v.size() >= 2 && rules.members)
         if (const int id = rules.members->Find(v)) return found(id);
-    return {v, 0};
+    return {std::string(v), 0};
 }
 
 const char* Mark(bool ok) { return ok ? "  " : "? "; }
@@ -77,7 +94,7 @@ ImportFileValues ParseImportFile(std::string_view bytes) {
     FieldValue v;
     while (reader.Next(v)) {
         ++out.valueCount;
-        record[static_cast<size_t>(filled++)] = Trim(v.text);
+        record[static_cast<size_t>(filled++)] = TrimView(v.text);
         if (filled == 4) {
             out.records.push_back(record);
             filled = 0;
@@ -90,23 +107,25 @@ ImportFileValues ParseImportFile(std::string_view bytes) {
 
 std::string MakeImportLine(std::string_view date, std::string_view player1, std::string_view player2,
                            std::string_view result, const ImportRules& rules) {
-    const std::string d = Trim(date);
-    const std::string r = Trim(result);
+    const std::string_view d = TrimView(date);
+    const std::string_view r = TrimView(result);
     const bool dateOk = ValidDate(d, rules);
-    const Player p1 = CheckPlayer(Trim(player1), rules);
-    const Player p2 = CheckPlayer(Trim(player2), rules);
+    const Player p1 = CheckPlayer(TrimView(player1), rules);
+    const Player p2 = CheckPlayer(TrimView(player2), rules);
     const bool same = p1.sysId != 0 && p1.sysId == p2.sysId;
     const bool p1Ok = p1.sysId != 0 && !same;
     const bool p2Ok = p2.sysId != 0 && !same;
     const bool resultOk = r == "0" || r == "1" || r == "2";
-    std::string line = d;
+    std::string line;
+    line.reserve(40);
+    line += d;
     if (line.size() < 8) line.append(8 - line.size(), ' ');
     line += Mark(dateOk);
-    line += RightAlign(p1.shown, 8);
+    AppendRight(line, p1.shown, 8);
     line += Mark(p1Ok);
-    line += RightAlign(p2.shown, 8);
+    AppendRight(line, p2.shown, 8);
     line += Mark(p2Ok);
-    line += r.empty() ? " " : r;
+    line += r.empty() ? std::string_view(" ") : r;
     line += resultOk ? " " : "?";
     if (!(dateOk && p1Ok && p2Ok && resultOk)) line += " Error";
     return line;

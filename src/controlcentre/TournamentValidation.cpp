@@ -1,5 +1,8 @@
 #include "controlcentre/TournamentValidation.h"
 
+#include <cmath>
+
+#include "results/ResultFileNames.h"
 #include "results/TournamentResultFile.h"
 #include "store/Constants.h"
 #include "store/Text.h"
@@ -8,7 +11,23 @@ namespace dorkat {
 
 namespace {
 
-std::string Key(std::string_view number) { return FoldCase(Trim(number)); }
+std::string Key(std::string_view number) {
+    size_t b = 0, e = number.size();
+    while (b < e && number[b] == ' ') ++b;
+    while (e > b && number[e - 1] == ' ') --e;
+    std::string key(number.substr(b, e - b));
+    const unsigned char* fold = FoldTable();
+    for (char& c : key) c = static_cast<char>(fold[static_cast<unsigned char>(c)]);
+    return key;
+}
+
+// A membership number as text; a whole number without the general
+// formatting of FormatNumber.
+std::string MembershipKeyText(const TextOrNumber& m) {
+    if (m.IsNumber() && m.number == std::floor(m.number) && std::fabs(m.number) < 1e15)
+        return std::to_string(static_cast<long long>(m.number));
+    return m.AsText();
+}
 
 // An id of a record as the validation sees it.
 struct Id {
@@ -18,8 +37,9 @@ struct Id {
 
 Id ReadId(const FieldValue& v) {
     // A quoted "12" is the same id as a bare 12.
-    if (!IsNumeric(v.text)) return {};
-    return {true, ToNumber(v.text)};
+    Id id;
+    id.number = IdNumber(v.text, id.value);
+    return id;
 }
 
 bool IsNonMatching(const Id& id) { return id.value == NonMatchingId; }
@@ -31,14 +51,36 @@ FieldValue PlainNumber(long n) { return FieldValue{FieldValue::Kind::Unquoted, s
 
 }  // namespace
 
+bool IdNumber(std::string_view text, double& value) {
+    if (!text.empty() && text.size() <= 15) {
+        long long n = 0;
+        bool digits = true;
+        for (char c : text) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+        if (digits) {
+            value = static_cast<double>(n);
+            return true;
+        }
+    }
+    if (!IsNumeric(text)) return false;
+    value = ToNumber(text);
+    return true;
+}
+
 MembershipIndex::MembershipIndex(const PlayerTable& players) {
     first_.reserve(static_cast<size_t>(players.PlayerCount) * 2);
-    for (int p = 1; p <= players.PlayerCount; ++p) Add(players[p].MembershipText(), p);
+    for (int p = 1; p <= players.PlayerCount; ++p) Add(MembershipKeyText(players[p].MembershipNo), p);
 }
 
 void MembershipIndex::Add(std::string_view number, int sysId) {
     std::string key = Key(number);
-    if (key.empty() || (IsNumeric(key) && ToNumber(key) == NonMatchingId)) return;
+    double value = 0;
+    if (key.empty() || (IdNumber(key, value) && value == NonMatchingId)) return;
     first_.emplace(std::move(key), sysId);
 }
 
@@ -62,7 +104,8 @@ std::vector<NonMatchingEntry> FindNonMatchingParticipants(std::string_view bytes
         const FieldValue* numbers[2] = {&r.WinnerParticipantNo, &r.LoserParticipantNo};
         for (int i = 0; i < 2; ++i) {
             if (!NeedsLookup(ids[i], playerCount) || members.Find(texts[i]->text)) continue;
-            const long no = IsNumeric(numbers[i]->text) ? RoundHalfEven(ToNumber(numbers[i]->text)) : 0;
+            double number = 0;
+            const long no = IdNumber(numbers[i]->text, number) ? RoundHalfEven(number) : 0;
             // A participant number the participant file does not hold names
             // nobody who could be added; the id then becomes 999999.
             const ZepParticipant* p = participants->At(no);
@@ -77,7 +120,10 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
     ValidatedTournament out;
     TournamentFileReader reader(bytes);
     reader.ReadHead();
-    std::vector<TournamentRecord> kept;
+    // Written as it is read: "kontrol", the date as read, the records kept.
+    RecordWriter w;
+    w.Text(ValidationMark).End();
+    w.Field(reader.TournamentDate()).End();
     TournamentRecord r;
     while (reader.Next(r)) {
         const Id ids[2] = {ReadId(r.WinnerId), ReadId(r.LoserId)};
@@ -102,11 +148,14 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
                 continue;
             }
         }
-        for (FieldValue* no : {&r.WinnerParticipantNo, &r.LoserParticipantNo})
-            *no = PlainNumber(IsNumeric(no->text) ? RoundHalfEven(ToNumber(no->text)) : 0);
-        kept.push_back(r);
+        w.Field(r.WinnerId).Field(r.LoserId);
+        for (const FieldValue* no : {&r.WinnerParticipantNo, &r.LoserParticipantNo}) {
+            double number = 0;
+            w.Int(IdNumber(no->text, number) ? RoundHalfEven(number) : 0);
+        }
+        w.Field(r.DrawMark).End();
     }
-    out.bytes = FormatTournamentFile(reader.TournamentDate(), kept);
+    out.bytes = w.Take();
     return out;
 }
 

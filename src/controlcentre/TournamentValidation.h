@@ -9,6 +9,10 @@
 
 namespace dorkat {
 
+// A text that reads as a number (IsNumeric) and its value (ToNumber); plain
+// digits, the usual case of an id, take a short way.
+bool IdNumber(std::string_view text, double& value);
+
 // The players' membership numbers, to find a player by the number a
 // tournament or import file gives. The number 999999 stands for "none" and
 // finds nobody.
