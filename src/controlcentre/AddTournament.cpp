@@ -372,6 +372,7 @@ void AddTournament::AddPlayers() {
             return;
         }
         s.RankingCache.Clear();
+        if (cc_.PlayerTableChanged) cc_.PlayerTableChanged();
     }
 
     // The players added leave the list; with the table full the others

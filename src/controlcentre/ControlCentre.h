@@ -30,6 +30,9 @@ public:
     // Called where a long action lets the window repaint (the red option
     // button while the duels are counted).
     std::function<void()> Repaint;
+    // Called when players were added to the player table, so that other
+    // windows that show it can refresh.
+    std::function<void()> PlayerTableChanged;
 
     // Opening the window: it starts on the File Overview.
     void Load();
