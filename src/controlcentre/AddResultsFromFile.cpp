@@ -59,6 +59,8 @@ void AddResultsFromFile::Select() {
     cc_.ResetControlCentre();
     form.Command1.visible = true;
     form.Label8.caption = "  Date      Player1  Player2 Res";
+    // The window is cleared before the explanation is shown over it.
+    if (cc_.Repaint) cc_.Repaint();
     Enter();
 }
 

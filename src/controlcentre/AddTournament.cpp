@@ -153,6 +153,7 @@ void AddTournament::AddTournamentFile() {
     form.List2.Clear();
     form.List2.visible = false;
     form.Label7 = {" Validating the ZEP file....", true};
+    if (cc_.Repaint) cc_.Repaint();
 
     int bypassed = 0;
     if (rzep) {
@@ -233,6 +234,7 @@ void AddTournament::Register(const std::string& file, bool replace, int bypassed
     const int year = s.Setup.RatingYear;
     const IoResult io = replace ? WriteRegister(s.dir, year, {file}) : AppendRegisterEntry(s.dir, year, file);
     form.Label7.visible = false;
+    if (cc_.Repaint) cc_.Repaint();
     if (!ReportWrite(s, io)) return End();
     std::string text = "File validated and added";
     if (bypassed > 0) {
@@ -282,7 +284,11 @@ void AddTournament::ShowNonMatching(int occurrences) {
     }
     list2.selected = -1;
     list2.width = 2895;
+    list2.font = "Sans Serif";
+    list2.fontSize = 8;
     list2.visible = true;
+    // The file stays chosen in List3, out of the way of the two lists.
+    form.List3.visible = false;
 
     form.Label8 = {"   Current Database        Non matching", true};
     for (CcButton* b : {&form.Command5, &form.Command6, &form.Command7, &form.Command8}) b->enabled = false;
@@ -386,6 +392,8 @@ void AddTournament::AddPlayers() {
     list2.selected = -1;
     if (full) return;
 
+    // The new players show in the list before the question.
+    if (cc_.Repaint) cc_.Repaint();
     const Answer a = s.dialogs.Message("Do you wish to add the tournament now?", Buttons::YesNo, Icon::Question,
                                        "Add the tournament now?");
     if (a != Answer::Yes) return;

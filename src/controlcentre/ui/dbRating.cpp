@@ -217,9 +217,10 @@ void dbRating::Build() {
     Command6 = button(new WrapButton(this), "Command6", kRight + 1800, 5200, 1650, 600);
     Command7 = button(new WrapButton(this), "Command7", kRight, 5880, 1650, 600);
     Command8 = button(new WrapButton(this), "Command8", kRight + 1800, 5880, 1650, 600);
-    Command3 = button(new QPushButton(this), "Command3", kRight, 6560, 1100, 420);
-    Command4 = button(new QPushButton(this), "Command4", kRight + 1175, 6560, 1100, 420);
-    Command9 = button(new QPushButton(this), "Command9", kRight + 2350, 6560, 1100, 420);
+    // Two lines of room: "Delete Transaction" wraps.
+    Command3 = button(new QPushButton(this), "Command3", kRight, 6560, 1100, 500);
+    Command4 = button(new QPushButton(this), "Command4", kRight + 1175, 6560, 1100, 500);
+    Command9 = button(new WrapButton(this), "Command9", kRight + 2350, 6560, 1100, 500);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { cc_.Enter(); }); });
     connect(Command2, &QPushButton::clicked, this, &dbRating::Command2_Click);
@@ -290,7 +291,9 @@ void dbRating::ShowForm() {
         {Label9, &k.Label9}, {Label10, &k.Label10}, {Label11, &k.Label11}};
     for (const auto& [widget, state] : labels) SyncLabel(widget, *state);
     Label7->setFont(CaptionFont(k.label7Font));
-    Label7->resize(Label7->width(), Twips(k.label7Height));
+    // At least as high as its text needs in this font.
+    const int textHeight = k.Label7.caption.empty() ? 0 : Label7->heightForWidth(Label7->width());
+    Label7->resize(Label7->width(), std::max(Twips(k.label7Height), textHeight));
     Pic1->setVisible(k.Pic1);
 
     const std::pair<QPushButton*, const CcButton*> buttons[] = {
