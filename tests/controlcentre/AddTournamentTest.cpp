@@ -33,7 +33,7 @@ struct TournamentFixture : Fixture {
                 "4,\"Evans\",0,0,0,200002\r\n"
                 "5,\"Clark\",0,0,0,100003\r\n"
                 "6,\"Frank\",0,0,0,\"200003\"\r\n");
-        cc.Load();  // makes the register with the placeholder
+        cc.Form_Load();  // makes the register with the placeholder
         dialogs.shown.clear();
     }
 
@@ -50,11 +50,11 @@ struct TournamentFixture : Fixture {
     }
     // Double-clicks the entry of the file in List3.
     void Add(const std::string& dashed) {
-        cc.SelectOption(CcOption::AddTournament);
-        const auto& l = cc.form.List3.lines;
+        cc.Option_Click(CcOption::AddTournament);
+        const auto& l = cc.Form().List3.lines;
         const auto at = std::find(l.begin(), l.end(), dashed);
         ASSERT_NE(at, l.end()) << dashed;
-        cc.List3DoubleClick(static_cast<int>(at - l.begin()));
+        cc.List3_DblClick(static_cast<int>(at - l.begin()));
     }
 
     ControlCentre cc{state};
@@ -80,8 +80,8 @@ TEST(AddTournament, AllPlayersKnownIsValidatedAndRegisteredInOneRun) {
     EXPECT_EQ(f.tmp.Get("rzep1234.dat"), validated);
     EXPECT_FALSE(f.tmp.Has("zepturnwork"));
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"RZEP1234.DAT\"\r\n") << "the placeholder is replaced";
-    EXPECT_EQ(f.cc.form.option, CcOption::FileOverview);
-    EXPECT_EQ(f.cc.form.List1.lines, Lines{"RZEP-1234.DAT"});
+    EXPECT_EQ(f.cc.Form().option, CcOption::FileOverview);
+    EXPECT_EQ(f.cc.Form().List1.lines, Lines{"RZEP-1234.DAT"});
 
     // Removed from the register and added again, the validated file keeps
     // its records.
@@ -121,7 +121,7 @@ TEST(AddTournament, NonMatchingParticipantsAreListedAddedAndTheRestBypassed) {
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].text.substr(0, 41), "7 non-matching transactions were found. \r");
     EXPECT_EQ(f.dialogs.events.front(), "beep");
-    const ControlCentreForm& k = f.cc.form;
+    const ControlCentreForm& k = f.cc.Form();
     EXPECT_EQ(k.List2.lines, (Lines{" Dunn Maximilian Ale  200001", " Evans  200002", " Frank  200003"}));
     EXPECT_EQ(k.List2.itemData, (std::vector<int>{3, 4, 6}));
     EXPECT_TRUE(k.List2.visible);
@@ -134,16 +134,16 @@ TEST(AddTournament, NonMatchingParticipantsAreListedAddedAndTheRestBypassed) {
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"RKVLLT261101\"\r\n") << "nothing written yet";
 
     // Mark Dunn and Evans, unmark Evans again.
-    f.cc.List2Click(0);
-    f.cc.List2Click(1);
-    f.cc.List2Click(1);
+    f.cc.List2_Click(0);
+    f.cc.List2_Click(1);
+    f.cc.List2_Click(1);
     EXPECT_EQ(k.List2.lines[1], "+  Evans  200002") << "a marked line is not marked twice";
-    f.cc.List2RightClick();
+    f.cc.List2_RightClick();
     EXPECT_EQ(k.List2.lines[1], " Evans  200002");
 
     f.dialogs.shown.clear();
     f.dialogs.answers = {Answer::Yes};
-    f.cc.Command3Click();
+    f.cc.Command3_Click();
     const PlayerRecord& dunn = f.state.Players[4];
     EXPECT_EQ(f.state.Players.PlayerCount, 4);
     EXPECT_EQ(f.state.Players.ActiveCount, 4);
@@ -165,28 +165,28 @@ TEST(AddTournament, NonMatchingParticipantsAreListedAddedAndTheRestBypassed) {
                                              "4,999999,3,4,\" \"\r\n"
                                              "3,999999,5,4,\"X\"\r\n");
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"RKVLLT261101\"\r\n\"RZEP1234.DAT\"\r\n");
-    EXPECT_EQ(f.cc.form.option, CcOption::FileOverview);
-    EXPECT_FALSE(f.cc.addTournament.SecondPassDue);
+    EXPECT_EQ(f.cc.Form().option, CcOption::FileOverview);
+    EXPECT_FALSE(f.cc.SecondPassDue);
 }
 
 TEST(AddTournament, AddPlayersRefusesAKnownMembershipNumberAndNoKeepsTheList) {
     TournamentFixture f;
     f.PutTournament("RZEP1234.DAT", "\"20261120\"\r\n100001,200001,1,3,\" \"\r\n1,200002,0,4,\" \"\r\n");
     f.Add("RZEP-1234.DAT");
-    ASSERT_EQ(f.cc.form.List2.Count(), 2);
+    ASSERT_EQ(f.cc.Form().List2.Count(), 2);
     // Between the passes Evans's number is given to Brown.
     f.state.Players[2].MembershipNo = TextOrNumber::Number(200002);
-    f.cc.List2Click(0);
-    f.cc.List2Click(1);
+    f.cc.List2_Click(0);
+    f.cc.List2_Click(1);
     f.dialogs.shown.clear();
     f.dialogs.answers = {Answer::Ok, Answer::No};
-    f.cc.Command3Click();
+    f.cc.Command3_Click();
     EXPECT_EQ(f.dialogs.Texts(), (Lines{"Membership No 200002 is registered for Brown\rPlayer Evans will not be added",
                                         "Do you wish to add the tournament now?"}));
     EXPECT_EQ(f.state.Players.PlayerCount, 4);
-    EXPECT_EQ(f.cc.form.List2.lines, Lines{" Evans  200002"}) << "unmarked, still listed";
-    EXPECT_EQ(f.cc.form.List1.lines.back(), "  200001 Dunn Maximilian Alexand");
-    EXPECT_EQ(f.cc.form.List1.selected, f.cc.form.List1.Count() - 1);
+    EXPECT_EQ(f.cc.Form().List2.lines, Lines{" Evans  200002"}) << "unmarked, still listed";
+    EXPECT_EQ(f.cc.Form().List1.lines.back(), "  200001 Dunn Maximilian Alexand");
+    EXPECT_EQ(f.cc.Form().List1.selected, f.cc.Form().List1.Count() - 1);
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"No ZEP files\"\r\n");
 }
 
@@ -225,11 +225,11 @@ TEST(AddTournament, RefusalsWriteNothing) {
     EXPECT_EQ(f.dialogs.shown[0].title, "Tournament files not found");
 
     // Registered meanwhile behind the list's back.
-    f.cc.SelectOption(CcOption::AddTournament);
+    f.cc.Option_Click(CcOption::AddTournament);
     ASSERT_TRUE(WriteRegister(f.dir, 2026, {"rzep1234.dat"}));
     f.dialogs.shown.clear();
     f.dialogs.answers = {Answer::Ok};
-    f.cc.List3DoubleClick(0);
+    f.cc.List3_DblClick(0);
     EXPECT_EQ(f.dialogs.Texts().back(), "This file is registered already");
 
     EXPECT_EQ(f.tmp.Get("RZEP1234.DAT"), raw);
@@ -269,9 +269,9 @@ TEST(AddTournament, AFailedRewriteKeepsTheResults) {
     ControlCentre cc(s);
     const std::string raw = "\"20261120\"\r\n100001,100002,1,2,\" \"\r\n";
     f.PutTournament("RZEP1234.DAT", raw);
-    cc.SelectOption(CcOption::AddTournament);
+    cc.Option_Click(CcOption::AddTournament);
     f.dialogs.shown.clear();
-    cc.List3DoubleClick(0);
+    cc.List3_DblClick(0);
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].title, "File error");
     EXPECT_NE(f.dialogs.shown[0].text.find("It is unchanged and has not been added."), std::string::npos);

@@ -20,7 +20,7 @@ struct ImportFixture : Fixture {
         AddPlayer("Adams", 1600, "100001");
         AddPlayer("Brown", 1600, "AB12");
         AddPlayer("Clark", 1600, "100003");
-        cc.Load();
+        cc.Form_Load();
         dialogs.shown.clear();
     }
     // Imports a file of these bytes, OK to the explanation.
@@ -28,7 +28,7 @@ struct ImportFixture : Fixture {
         tmp.Put("import.txt", bytes);
         dialogs.answers.push_front(Answer::Ok);
         dialogs.fileNames = {(tmp.path() / "import.txt").string()};
-        cc.SelectOption(CcOption::AddResultsFromFile);
+        cc.Option_Click(CcOption::AddResultsFromFile);
     }
     ControlCentre cc{state};
 };
@@ -110,15 +110,15 @@ TEST(ImportResults, ErrorFreeFileIsWrittenThenErased) {
               "\"20261203\",3,1,\" \"\r\n");
     EXPECT_EQ(f.tmp.Get("RS202611.DAT"), "\"20261105\",3,2,\"X\"\r\n");
     for (int m = 1; m <= 12; ++m) EXPECT_TRUE(f.tmp.Has(MonthFileName(2026, m))) << m;
-    EXPECT_EQ(f.cc.form.option, CcOption::FileOverview);
+    EXPECT_EQ(f.cc.Form().option, CcOption::FileOverview);
 }
 
 TEST(ImportResults, NoToTheQuestionsKeepsEverything) {
     ImportFixture f;
     f.dialogs.answers = {Answer::No};
     f.Import("20261202,1,2,1\r\n");
-    EXPECT_EQ(f.cc.form.List1.lines, Lines{"20261202         1         2  1 "});
-    EXPECT_TRUE(f.cc.form.List1.visible);
+    EXPECT_EQ(f.cc.Form().List1.lines, Lines{"20261202         1         2  1 "});
+    EXPECT_TRUE(f.cc.Form().List1.visible);
     EXPECT_FALSE(f.tmp.Has("RS202612.DAT"));
 
     f.dialogs.shown.clear();
@@ -135,7 +135,7 @@ TEST(ImportResults, UnreadableFilesListNothing) {
     ImportFixture f;
     f.dialogs.answers = {Answer::Ok};
     f.dialogs.fileNames = {(f.tmp.path() / "missing.txt").string()};
-    f.cc.SelectOption(CcOption::AddResultsFromFile);
+    f.cc.Option_Click(CcOption::AddResultsFromFile);
     ASSERT_EQ(f.dialogs.shown.size(), 2u);
     EXPECT_NE(f.dialogs.shown[1].text.find("cannot be opened"), std::string::npos);
 
@@ -143,15 +143,15 @@ TEST(ImportResults, UnreadableFilesListNothing) {
     f.Import("20261202,1,2,1\r\n20261203,1,2\r\n");
     ASSERT_EQ(f.dialogs.shown.size(), 2u);
     EXPECT_NE(f.dialogs.shown[1].text.find("do not come in fours"), std::string::npos);
-    EXPECT_EQ(f.cc.form.List1.Count(), 0);
-    EXPECT_TRUE(f.cc.form.Command5.enabled);
+    EXPECT_EQ(f.cc.Form().List1.Count(), 0);
+    EXPECT_TRUE(f.cc.Form().Command5.enabled);
 }
 
 TEST(ImportResults, CorrectionModeCorrectsTogglesDeletesAndSaves) {
     ImportFixture f;
     f.dialogs.inputs = {"7", "2"};
     f.Import("20261202,1,2,1\r\n2026111,9,2,1\r\n20261204,1,1,0\r\n");
-    const ControlCentreForm& k = f.cc.form;
+    const ControlCentreForm& k = f.cc.Form();
     EXPECT_EQ(f.dialogs.events[1], "beep");
     EXPECT_EQ(f.dialogs.events[2],
               "input: 2 errors detected. You have 2 choices:\r\r1. Inspect the file\r"
@@ -172,47 +172,47 @@ TEST(ImportResults, CorrectionModeCorrectsTogglesDeletesAndSaves) {
 
     // Saving with faults left selects the first.
     f.dialogs.shown.clear();
-    f.cc.Command4Click();
+    f.cc.Command4_Click();
     EXPECT_EQ(f.dialogs.shown.back().title, "Errors in imported file");
     EXPECT_EQ(k.List1.selected, 1);
 
     // The faulty line goes into the boxes; a good one empties them.
-    f.cc.SelectList1(1);
+    f.cc.List1_Click(1);
     EXPECT_EQ(k.Text2.text, "11");
     EXPECT_EQ(k.Text3.text, "1 ");
     EXPECT_EQ(k.Text4.text, "9");
     EXPECT_EQ(k.Text5.text, "2");
     EXPECT_EQ(k.Label11.caption, "Brown") << "the name beside a Sys Id";
-    f.cc.SelectList1(0);
+    f.cc.List1_Click(0);
     EXPECT_EQ(k.Text4.text, "");
-    f.cc.SelectList1(1);
+    f.cc.List1_Click(1);
 
-    f.cc.BoxChanged(2, "3");
-    f.cc.BoxChanged(3, "7");
-    f.cc.BoxChanged(4, "3");
+    f.cc.Text_Change(2, "3");
+    f.cc.Text_Change(3, "7");
+    f.cc.Text_Change(4, "3");
     // The result steps 1, 2, 0, 1.
-    f.cc.BoxClick(6);
+    f.cc.Text_Click(6);
     EXPECT_EQ(k.Text6.text, "2");
-    f.cc.BoxClick(6);
+    f.cc.Text_Click(6);
     EXPECT_EQ(k.Text6.text, "0");
-    f.cc.BoxClick(6);
+    f.cc.Text_Click(6);
     EXPECT_EQ(k.Text6.text, "1");
-    f.cc.PressDefault();
+    f.cc.Form_KeyEnter();
     EXPECT_EQ(k.Text2.text, "03");
     EXPECT_EQ(k.Text3.text, "07");
     EXPECT_EQ(k.List1.lines[1], "20260307         3         2  1 ");
 
     // A good line cannot be deleted; a faulty one can.
-    f.cc.SelectList1(0);
-    f.cc.Command9Click();
+    f.cc.List1_Click(0);
+    f.cc.Command9_Click();
     EXPECT_EQ(k.List1.Count(), 3);
-    f.cc.SelectList1(2);
-    f.cc.Command9Click();
+    f.cc.List1_Click(2);
+    f.cc.Command9_Click();
     EXPECT_EQ(k.List1.Count(), 2);
     EXPECT_EQ(k.Text5.text, "");
 
     f.dialogs.shown.clear();
-    f.cc.Command4Click();
+    f.cc.Command4_Click();
     EXPECT_EQ(f.dialogs.Texts(), Lines{"Validated results successfully added to month files\r\r"
                                        "Don't import this file again (better move, rename or erase)"});
     EXPECT_EQ(f.tmp.Get("RS202612.DAT"), "\"20261202\",1,2,\" \"\r\n");
@@ -261,14 +261,14 @@ TEST(ImportResults, SaveFileReportsAFailedWrite) {
     ImportFixture f;
     f.dialogs.inputs = {"2"};
     f.Import("20261202,1,2,1\r\n20261203,1,1,1\r\n");
-    f.cc.SelectList1(1);
-    f.cc.Command9Click();
+    f.cc.List1_Click(1);
+    f.cc.Command9_Click();
     f.dir.failWrites = true;
     f.dialogs.shown.clear();
-    f.cc.Command4Click();
+    f.cc.Command4_Click();
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].text.substr(0, 18), "Error writing file");
     EXPECT_FALSE(f.tmp.Has("RS202612.DAT"));
-    EXPECT_EQ(f.cc.form.option, CcOption::AddResultsFromFile) << "the list stays for another try";
-    EXPECT_EQ(f.cc.form.List1.Count(), 1);
+    EXPECT_EQ(f.cc.Form().option, CcOption::AddResultsFromFile) << "the list stays for another try";
+    EXPECT_EQ(f.cc.Form().List1.Count(), 1);
 }

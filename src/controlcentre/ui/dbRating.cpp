@@ -176,7 +176,7 @@ void dbRating::Build() {
         Place(o, kRight, 120 + i * 315, 3500, 300);
         *optionButtons[i] = o;
         const auto option = static_cast<CcOption>(i + 1);
-        connect(o, &QRadioButton::clicked, this, [this, option] { Act([this, option] { cc_.SelectOption(option); }); });
+        connect(o, &QRadioButton::clicked, this, [this, option] { Act([this, option] { cc_.Option_Click(option); }); });
     }
 
     const int boxLeft = kRight + 800;
@@ -222,28 +222,28 @@ void dbRating::Build() {
     Command4 = button(new QPushButton(this), "Command4", kRight + 1175, 6560, 1100, 500);
     Command9 = button(new WrapButton(this), "Command9", kRight + 2350, 6560, 1100, 500);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { cc_.Enter(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &dbRating::Command2_Click);
-    const int modes[] = {ListBySysId, ListByMembership, ListByName, ListByRanking};
-    QPushButton* listButtons[] = {Command5, Command6, Command7, Command8};
-    for (int i = 0; i < 4; ++i) {
-        const int mode = modes[i];
-        connect(listButtons[i], &QPushButton::clicked, this, [this, mode] { Act([this, mode] { cc_.ShowPlayerList(mode); }); });
-    }
+    const std::pair<QPushButton*, void (ControlCentre::*)()> lists[] = {{Command5, &ControlCentre::Command5_Click},
+                                                                          {Command6, &ControlCentre::Command6_Click},
+                                                                          {Command7, &ControlCentre::Command7_Click},
+                                                                          {Command8, &ControlCentre::Command8_Click}};
+    for (const auto& [button, click] : lists)
+        connect(button, &QPushButton::clicked, this, [this, click] { Act([this, click] { (cc_.*click)(); }); });
 
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        Act([this, row] { cc_.SelectList1(row); });
-    });
-    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        Act([this, item] { cc_.List2Click(List2->row(item)); });
-    });
-    connect(Command3, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command3Click(); }); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command4Click(); }); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command9Click(); }); });
+    connect(List1, &QListWidget::currentRowChanged, this,
+            [this](int row) { Act([this, row] { cc_.List1_Click(row); }); });
+    connect(List2, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { Act([this, item] { cc_.List2_Click(List2->row(item)); }); });
+    const std::pair<QPushButton*, void (ControlCentre::*)()> more[] = {{Command3, &ControlCentre::Command3_Click},
+                                                                         {Command4, &ControlCentre::Command4_Click},
+                                                                         {Command9, &ControlCentre::Command9_Click}};
+    for (const auto& [button, click] : more)
+        connect(button, &QPushButton::clicked, this, [this, click] { Act([this, click] { (cc_.*click)(); }); });
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 6; ++i) {
         connect(boxes[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { Act([this, i, text] { cc_.BoxChanged(i + 1, FromQt(text)); }); });
+                [this, i](const QString& text) { Act([this, i, text] { cc_.Text_Change(i + 1, FromQt(text)); }); });
     }
     Sync();
 }
@@ -253,7 +253,7 @@ void dbRating::Arrange(QMdiSubWindow* frame, QSize room) {
     frame->move(std::max(0, (room.width() - frame->width()) / 2), Twips(200));
 }
 
-void dbRating::Form_Load() { Act([this] { cc_.Load(); }); }
+void dbRating::Form_Load() { Act([this] { cc_.Form_Load(); }); }
 
 dbListShow* dbRating::ListShowWindow() const { return listShow_.data(); }
 
@@ -273,7 +273,7 @@ QWidget* dbRating::FocusWidget(CcFocus focus) const {
 }
 
 void dbRating::ShowForm() {
-    const ControlCentreForm& k = cc_.form;
+    const ControlCentreForm& k = cc_.Form();
     QRadioButton* options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
     options[static_cast<int>(k.option) - 1]->setChecked(true);
     Option7->setStyleSheet(k.option7Red ? QStringLiteral("QRadioButton { background-color: red; }") : QString());
@@ -309,12 +309,11 @@ void dbRating::ShowForm() {
     SyncList(List3, k.List3);
     SyncListShow();
 
-    if (QWidget* w = FocusWidget(k.focus)) w->setFocus();
-    cc_.form.focus = CcFocus::None;
+    if (QWidget* w = FocusWidget(cc_.TakeFocus())) w->setFocus();
 }
 
 void dbRating::SyncListShow() {
-    const CcListShow& show = cc_.form.ListShow;
+    const CcListShow& show = cc_.Form().ListShow;
     if (!show.open) {
         if (listShowSub_) listShowSub_->close();
         return;
@@ -322,9 +321,9 @@ void dbRating::SyncListShow() {
     const bool fresh = !listShow_;
     if (fresh) {
         listShow_ = new dbListShow();
-        connect(listShow_, &dbListShow::LineClicked, this, [this](int row) { Act([this, row] { cc_.ListShowClick(row); }); });
+        connect(listShow_, &dbListShow::LineClicked, this, [this](int row) { Act([this, row] { cc_.ListShow_Click(row); }); });
         connect(listShow_, &QObject::destroyed, this, [this] {
-            if (cc_.form.ListShow.open) cc_.ListShowClosed();
+            if (cc_.Form().ListShow.open) cc_.ListShow_Unload();
         });
         listShowSub_ = Host().ShowChild(listShow_, false);
         // Resizable, without a maximise button.
@@ -338,8 +337,8 @@ void dbRating::SyncListShow() {
     QStringList lines;
     for (const auto& line : show.lines) lines << ToQt(line);
     listShow_->SetLines(lines, show.selected);
-    const bool place = fresh || show.placeDue;
-    cc_.form.ListShow.placeDue = false;
+    const bool due = cc_.TakeListShowPlacement();
+    const bool place = fresh || due;
     if (!show.visible) {
         listShowSub_->hide();
         return;
@@ -368,12 +367,12 @@ bool dbRating::eventFilter(QObject* watched, QEvent* event) {
             mouse->button() == Qt::RightButton) {
             // The right button transfers the selected player and never
             // moves the selection.
-            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List1RightClick(); });
+            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List1_RightClick(); });
             return true;
         }
         if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) return true;
         if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
-            Act([this] { cc_.List1DoubleClick(); });
+            Act([this] { cc_.List1_DblClick(); });
             return true;
         }
         return false;
@@ -384,7 +383,7 @@ bool dbRating::eventFilter(QObject* watched, QEvent* event) {
         const QModelIndex at = List3->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (at.isValid()) {
             const int row = at.row();
-            Act([this, row] { cc_.List3DoubleClick(row); });
+            Act([this, row] { cc_.List3_DblClick(row); });
         }
         return true;
     }
@@ -394,32 +393,32 @@ bool dbRating::eventFilter(QObject* watched, QEvent* event) {
         if (mouse && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
             // The right button unmarks the selected participant and never
             // moves the selection.
-            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List2RightClick(); });
+            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List2_RightClick(); });
             return true;
         }
         return false;
     }
     if (watched == Pic1 && type == QEvent::MouseButtonDblClick) {
-        Act([this] { cc_.Pic1DoubleClick(); });
+        Act([this] { cc_.Pic1_DblClick(); });
         return true;
     }
     if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
         for (int i = 0; i < 6; ++i)
-            if (watched == boxes[i]) Act([this, i] { cc_.BoxClick(i + 1); });
+            if (watched == boxes[i]) Act([this, i] { cc_.Text_Click(i + 1); });
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void dbRating::Form_KeyEnter() { Act([this] { cc_.PressDefault(); }); }
+void dbRating::Form_KeyEnter() { Act([this] { cc_.Form_KeyEnter(); }); }
 
 void dbRating::mousePressEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint())) Act([this] { cc_.BackgroundClick(); });
+    if (!childAt(event->position().toPoint())) Act([this] { cc_.Form_Click(); });
     QWidget::mousePressEvent(event);
 }
 
 void dbRating::Form_Unload() {
-    cc_.Exit();
+    cc_.Form_Unload();
     Sync();
 }
 

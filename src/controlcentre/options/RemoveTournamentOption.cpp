@@ -1,6 +1,5 @@
-#include "controlcentre/RemoveTournament.h"
+#include "controlcentre/options/RemoveTournamentOption.h"
 
-#include "controlcentre/ControlCentre.h"
 #include "results/ResultFileNames.h"
 #include "results/TournamentRegister.h"
 #include "store/SortedTextList.h"
@@ -14,32 +13,32 @@ bool IsTournamentLine(const std::string& line) { return line.rfind("RZEP", 0) ==
 
 }  // namespace
 
-void RemoveTournament::Select() {
-    ControlCentreForm& form = cc_.form;
+void RemoveTournamentOption::Option_Click() {
+    ControlCentreForm& form = Form();
     listedYear_ = 0;
-    cc_.ResetControlCentre();
+    ResetControlCentre();
     form.Command1.visible = true;
     form.defaultButton = 1;
     form.List1.width = 2000;
     form.List1.height = 2500;
     form.List1.Clear();
-    form.Text1 = {std::to_string(cc_.State().Setup.RatingYear), true};
+    form.Text1 = {std::to_string(State().Setup.RatingYear), true};
     form.Label1.visible = true;
     form.focus = CcFocus::Text1;
-    Enter();
+    Command1_Click();
 }
 
-void RemoveTournament::Enter() {
+void RemoveTournamentOption::Command1_Click() {
     // Only a register that was listed can lose a line.
-    if (cc_.form.List1.Selected() && listedYear_ != 0)
+    if (Form().List1.Selected() && listedYear_ != 0)
         RemoveSelected();
     else
         ListRegister();
 }
 
-void RemoveTournament::ListRegister() {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void RemoveTournamentOption::ListRegister() {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     form.label7Height = 300;
     form.Label7 = {" DblClick the tournament to remove", true};
     const std::string year = Trim(form.Text1.text);
@@ -59,9 +58,9 @@ void RemoveTournament::ListRegister() {
     if (form.List1.Count() > 0) form.List1.selected = 0;
 }
 
-void RemoveTournament::RemoveSelected() {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void RemoveTournamentOption::RemoveSelected() {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     const std::string line = *form.List1.Selected();
     if (!IsTournamentLine(line)) {
         s.dialogs.Beep();
@@ -72,7 +71,7 @@ void RemoveTournament::RemoveSelected() {
                                        Icon::Question, "Removal of tournament");
     if (a != Answer::Ok) {
         form.List1.Clear();
-        cc_.ResetControlCentre();
+        ResetControlCentre();
         return;
     }
     const std::string removed = UndashedName(line);
@@ -86,8 +85,8 @@ void RemoveTournament::RemoveSelected() {
     // No name left: the register holds the placeholder alone.
     if (!ReportWrite(s, WriteRegister(s.dir, listedYear_, kept))) return;
     s.dialogs.Message(removed + " is removed from the file of rating adjusting tournaments");
-    cc_.ResetControlCentre();
-    cc_.SelectOption(CcOption::FileOverview);
+    ResetControlCentre();
+    Window().Option_Click(CcOption::FileOverview);
 }
 
 }  // namespace dorkat

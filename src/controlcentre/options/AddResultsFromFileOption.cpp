@@ -1,10 +1,8 @@
-#include "controlcentre/AddResultsFromFile.h"
+#include "controlcentre/options/AddResultsFromFileOption.h"
 
 #include <cstdio>
 #include <filesystem>
 
-#include "controlcentre/BusyPointer.h"
-#include "controlcentre/ControlCentre.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -46,35 +44,35 @@ std::string Digits2(std::string s) { return s.size() == 1 ? "0" + s : s; }
 
 }  // namespace
 
-ImportRules AddResultsFromFile::Rules() const {
-    const AppState& s = cc_.State();
+ImportRules AddResultsFromFileOption::Rules() {
+    const AppState& s = State();
     const Date today = s.clock.Today();
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", today.year, today.month, today.day);
     return ImportRules{s.Setup.RatingYear, buf, s.Players.PlayerCount, nullptr};
 }
 
-void AddResultsFromFile::Select() {
-    ControlCentreForm& form = cc_.form;
-    cc_.ResetControlCentre();
+void AddResultsFromFileOption::Option_Click() {
+    ControlCentreForm& form = Form();
+    ResetControlCentre();
     form.Command1.visible = true;
     form.Label8.caption = "  Date      Player1  Player2 Res";
     // The window is cleared before the explanation is shown over it.
-    if (cc_.Repaint) cc_.Repaint();
-    Enter();
+    Repaint();
+    Command1_Click();
 }
 
-void AddResultsFromFile::Enter() {
-    AppState& s = cc_.State();
+void AddResultsFromFileOption::Command1_Click() {
+    AppState& s = State();
     const Answer a = s.dialogs.Message(FileLayoutMessage, Buttons::OkCancel, Icon::Information,
                                        "Recording of external match result file");
     if (a != Answer::Ok) return;
     ImportResultFile();
 }
 
-void AddResultsFromFile::ImportResultFile() {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void AddResultsFromFileOption::ImportResultFile() {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     const auto chosen = s.dialogs.OpenFileName("Open", "", s.dir.Path());
     if (!chosen || chosen->empty()) return;
     path_ = *chosen;
@@ -120,7 +118,7 @@ void AddResultsFromFile::ImportResultFile() {
     }
     form.List1.visible = true;
     busy.Done();
-    if (cc_.Repaint) cc_.Repaint();
+    Repaint();
 
     if (faulty == 0) return AddErrorFree();
     s.dialogs.Beep();
@@ -144,9 +142,9 @@ void AddResultsFromFile::ImportResultFile() {
     SetUpCorrectionMode();
 }
 
-void AddResultsFromFile::AddErrorFree() {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void AddResultsFromFileOption::AddErrorFree() {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     form.Command3.visible = true;
     if (s.dialogs.Message(NoErrorsQuestion, Buttons::YesNo, Icon::Question, "No errors in imported file") !=
         Answer::Yes)
@@ -177,13 +175,13 @@ void AddResultsFromFile::AddErrorFree() {
                           " is untouched.\rDon't import this file again (better move, rename or erase)");
     }
     s.dialogs.Message("Match results successfully added to month files");
-    cc_.ResetControlCentre();
-    cc_.SelectOption(CcOption::FileOverview);
+    ResetControlCentre();
+    Window().Option_Click(CcOption::FileOverview);
 }
 
-void AddResultsFromFile::SetUpCorrectionMode() {
-    ControlCentreForm& form = cc_.form;
-    cc_.ResetControlCentre();
+void AddResultsFromFileOption::SetUpCorrectionMode() {
+    ControlCentreForm& form = Form();
+    ResetControlCentre();
     form.List1.height = 4545;
     form.List1.visible = true;
     form.Command1.visible = false;
@@ -207,31 +205,32 @@ void AddResultsFromFile::SetUpCorrectionMode() {
     form.Label7 = {CorrectionInstructions, true};
 }
 
-void AddResultsFromFile::SelectLine(int row) {
-    ControlCentreForm& form = cc_.form;
+void AddResultsFromFileOption::List1_Click(int row) {
+    ControlCentreForm& form = Form();
     form.List1.selected = row >= 0 && row < form.List1.Count() ? row : -1;
     const std::string* line = form.List1.Selected();
     ImportLineParts parts;
     if (line && IsFaultyImportLine(*line)) parts = SplitImportLine(*line);
-    cc_.BoxChanged(2, parts.month);
-    cc_.BoxChanged(3, parts.day);
-    cc_.BoxChanged(4, parts.player1);
-    cc_.BoxChanged(5, parts.player2);
-    cc_.BoxChanged(6, parts.result);
+    SetBox(2, parts.month);
+    SetBox(3, parts.day);
+    SetBox(4, parts.player1);
+    SetBox(5, parts.player2);
+    SetBox(6, parts.result);
 }
 
-void AddResultsFromFile::ResultBoxClick() {
-    const std::string& now = cc_.form.Text6.text;
-    cc_.BoxChanged(6, now == "1" ? "2" : now == "2" ? "0" : "1");
+void AddResultsFromFileOption::Text_Click(int box) {
+    if (box != 6) return;
+    const std::string& now = Form().Text6.text;
+    SetBox(6, now == "1" ? "2" : now == "2" ? "0" : "1");
 }
 
-void AddResultsFromFile::CorrectImportLine() {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void AddResultsFromFileOption::CorrectImportLine() {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     const int row = form.List1.selected;
     if (row < 0 || row >= form.List1.Count() || !IsFaultyImportLine(form.List1.lines[static_cast<size_t>(row)])) return;
-    cc_.BoxChanged(2, Digits2(form.Text2.text));
-    cc_.BoxChanged(3, Digits2(form.Text3.text));
+    SetBox(2, Digits2(form.Text2.text));
+    SetBox(3, Digits2(form.Text3.text));
     const MembershipIndex members(s.Players);
     ImportRules rules = Rules();
     rules.members = &members;
@@ -240,19 +239,19 @@ void AddResultsFromFile::CorrectImportLine() {
                        Trim(form.Text5.text), form.Text6.text, rules);
 }
 
-void AddResultsFromFile::DeleteTransaction() {
-    ControlCentreForm& form = cc_.form;
+void AddResultsFromFileOption::Command9_Click() {
+    ControlCentreForm& form = Form();
     const int row = form.List1.selected;
     if (row < 0 || row >= form.List1.Count() || !IsFaultyImportLine(form.List1.lines[static_cast<size_t>(row)])) return;
     form.List1.lines.erase(form.List1.lines.begin() + row);
     form.List1.itemData.erase(form.List1.itemData.begin() + row);
     form.List1.selected = -1;
-    for (int box = 2; box <= 6; ++box) cc_.BoxChanged(box, "");
+    for (int box = 2; box <= 6; ++box) SetBox(box, "");
 }
 
-void AddResultsFromFile::SaveFile() {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void AddResultsFromFileOption::Command4_Click() {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     BusyPointer busy(s.dialogs);
     for (int i = 0; i < form.List1.Count(); ++i) {
         if (!IsFaultyImportLine(form.List1.lines[static_cast<size_t>(i)])) continue;
@@ -273,8 +272,8 @@ void AddResultsFromFile::SaveFile() {
     s.dialogs.Message(
         "Validated results successfully added to month files\r\r"
         "Don't import this file again (better move, rename or erase)");
-    cc_.ResetControlCentre();
-    cc_.SelectOption(CcOption::FileOverview);
+    ResetControlCentre();
+    Window().Option_Click(CcOption::FileOverview);
 }
 
 }  // namespace dorkat

@@ -1,9 +1,7 @@
-#include "controlcentre/AddTournament.h"
+#include "controlcentre/options/AddTournamentOption.h"
 
 #include <algorithm>
 
-#include "controlcentre/BusyPointer.h"
-#include "controlcentre/ControlCentre.h"
 #include "controlcentre/TournamentFilesToAdd.h"
 #include "controlcentre/TournamentValidation.h"
 #include "results/ResultFileNames.h"
@@ -47,11 +45,11 @@ std::string DatabaseLine(const PlayerRecord& p) { return RightAlign(p.Membership
 
 }  // namespace
 
-void AddTournament::Select() {
-    Abandon();
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
-    cc_.ResetControlCentre();
+void AddTournamentOption::Option_Click() {
+    Option_Leave();
+    ControlCentreForm& form = Form();
+    AppState& s = State();
+    ResetControlCentre();
     form.Command1.visible = true;
     const TournamentFilesToAdd files = ListTournamentFilesToAdd(s.dir, s.Setup.RatingYear);
     if (files.noFiles) {
@@ -72,30 +70,30 @@ void AddTournament::Select() {
     form.Label7 = {" DblClick the tournament to add", true};
 }
 
-void AddTournament::Abandon() {
-    SecondPassDue = false;
+void AddTournamentOption::Option_Leave() {
+    Window().SecondPassDue = false;
     participants_.Clear();
     names_ = false;
 }
 
-void AddTournament::List3DoubleClick(int row) {
-    ControlCentreForm& form = cc_.form;
+void AddTournamentOption::List3_DblClick(int row) {
+    ControlCentreForm& form = Form();
     if (row < 0 || row >= form.List3.Count()) return;
     form.List3.selected = row;
     entry_ = form.List3.lines[static_cast<size_t>(row)];
     // A double-click starts a new addition; only AddPlayers carries one on.
-    SecondPassDue = false;
+    Window().SecondPassDue = false;
     AddTournamentFile();
 }
 
-void AddTournament::End() {
-    SecondPassDue = false;
+void AddTournamentOption::End() {
+    Window().SecondPassDue = false;
     participants_.Clear();
     names_ = false;
 }
 
-bool AddTournament::ReadTournamentFiles(const std::string& file) {
-    AppState& s = cc_.State();
+bool AddTournamentOption::ReadTournamentFiles(const std::string& file) {
+    AppState& s = State();
     names_ = false;
     participants_.Clear();
     const std::string code = TournamentCode(file);
@@ -117,9 +115,9 @@ bool AddTournament::ReadTournamentFiles(const std::string& file) {
     return true;
 }
 
-void AddTournament::AddTournamentFile() {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void AddTournamentOption::AddTournamentFile() {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     BusyPointer busy(s.dialogs);
     form.List1.Clear();
     form.List1.visible = false;
@@ -153,7 +151,7 @@ void AddTournament::AddTournamentFile() {
     form.List2.Clear();
     form.List2.visible = false;
     form.Label7 = {" Validating the ZEP file....", true};
-    if (cc_.Repaint) cc_.Repaint();
+    Repaint();
 
     int bypassed = 0;
     if (rzep) {
@@ -165,11 +163,11 @@ void AddTournament::AddTournamentFile() {
             return End();
         }
         const MembershipIndex members(s.Players);
-        if (!SecondPassDue) {
+        if (!Window().SecondPassDue) {
             std::vector<NonMatchingEntry> found =
                 FindNonMatchingParticipants(*bytes, s.Players.PlayerCount, members, names_ ? &participants_ : nullptr);
             if (found.empty()) {
-                SecondPassDue = true;
+                Window().SecondPassDue = true;
             } else {
                 // List2 keeps its lines in sorted order.
                 std::stable_sort(found.begin(), found.end(), [](const NonMatchingEntry& a, const NonMatchingEntry& b) {
@@ -178,7 +176,7 @@ void AddTournament::AddTournamentFile() {
                 for (auto& e : found) form.List2.Add(std::move(e.line), e.participantNo);
             }
         }
-        if (SecondPassDue) {
+        if (Window().SecondPassDue) {
             form.List1.visible = false;
             form.List2.visible = false;
             const ValidatedTournament v = ValidateTournamentFile(*bytes, s.Players.PlayerCount, members);
@@ -194,7 +192,7 @@ void AddTournament::AddTournamentFile() {
     busy.Done();
     if (form.List2.Count() > 0) {
         ShowNonMatching(form.List2.Count());
-        SecondPassDue = false;
+        Window().SecondPassDue = false;
         return;
     }
     s.dialogs.Message("No errors found");
@@ -204,8 +202,8 @@ void AddTournament::AddTournamentFile() {
 // The file is rewritten whole; its former contents wait in the work file
 // until the new file stands complete, so that a failure never loses the
 // tournament's results.
-bool AddTournament::RewriteFile(const std::string& file, const std::string& bytes) {
-    AppState& s = cc_.State();
+bool AddTournamentOption::RewriteFile(const std::string& file, const std::string& bytes) {
+    AppState& s = State();
     DataDir& dir = s.dir;
     const auto before = dir.Read(file);
     if (dir.Exists(WorkFileName)) (void)dir.Remove(WorkFileName);
@@ -228,13 +226,13 @@ bool AddTournament::RewriteFile(const std::string& file, const std::string& byte
     return false;
 }
 
-void AddTournament::Register(const std::string& file, bool replace, int bypassed) {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void AddTournamentOption::Register(const std::string& file, bool replace, int bypassed) {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     const int year = s.Setup.RatingYear;
     const IoResult io = replace ? WriteRegister(s.dir, year, {file}) : AppendRegisterEntry(s.dir, year, file);
     form.Label7.visible = false;
-    if (cc_.Repaint) cc_.Repaint();
+    Repaint();
     if (!ReportWrite(s, io)) return End();
     std::string text = "File validated and added";
     if (bypassed > 0) {
@@ -245,12 +243,12 @@ void AddTournament::Register(const std::string& file, bool replace, int bypassed
     }
     s.dialogs.Message(text);
     End();
-    cc_.SelectOption(CcOption::FileOverview);
+    Window().Option_Click(CcOption::FileOverview);
 }
 
-void AddTournament::ShowNonMatching(int occurrences) {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void AddTournamentOption::ShowNonMatching(int occurrences) {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     s.dialogs.Beep();
     s.dialogs.Message(std::to_string(occurrences) + NonMatchingMessage);
     form.label7Font = "Sans Serif";
@@ -294,25 +292,25 @@ void AddTournament::ShowNonMatching(int occurrences) {
     for (CcButton* b : {&form.Command5, &form.Command6, &form.Command7, &form.Command8}) b->enabled = false;
 }
 
-void AddTournament::List2Click(int row) {
-    CcList& list2 = cc_.form.List2;
+void AddTournamentOption::List2_Click(int row) {
+    CcList& list2 = Form().List2;
     if (row < 0 || row >= list2.Count()) return;
     list2.selected = row;
     std::string& line = list2.lines[static_cast<size_t>(row)];
     if (line.empty() || line[0] != '+') line.insert(0, "+ ");
 }
 
-void AddTournament::List2RightClick() {
-    CcList& list2 = cc_.form.List2;
+void AddTournamentOption::List2_RightClick() {
+    CcList& list2 = Form().List2;
     const int row = list2.selected;
     if (row < 0 || row >= list2.Count()) return;
     std::string& line = list2.lines[static_cast<size_t>(row)];
     if (!line.empty() && line[0] == '+') line.erase(0, std::min<size_t>(2, line.size()));
 }
 
-void AddTournament::AddPlayers() {
-    ControlCentreForm& form = cc_.form;
-    AppState& s = cc_.State();
+void AddTournamentOption::Command3_Click() {
+    ControlCentreForm& form = Form();
+    AppState& s = State();
     CcList& list2 = form.List2;
     if (list2.Count() == 0) return;
     PlayerTable& t = s.Players;
@@ -378,7 +376,7 @@ void AddTournament::AddPlayers() {
             return;
         }
         s.RankingCache.Clear();
-        if (cc_.PlayerTableChanged) cc_.PlayerTableChanged();
+        if (Window().PlayerTableChanged) Window().PlayerTableChanged();
     }
 
     // The players added leave the list; with the table full the others
@@ -393,11 +391,11 @@ void AddTournament::AddPlayers() {
     if (full) return;
 
     // The new players show in the list before the question.
-    if (cc_.Repaint) cc_.Repaint();
+    Repaint();
     const Answer a = s.dialogs.Message("Do you wish to add the tournament now?", Buttons::YesNo, Icon::Question,
                                        "Add the tournament now?");
     if (a != Answer::Yes) return;
-    SecondPassDue = true;
+    Window().SecondPassDue = true;
     form.Label7.caption.clear();
     form.label7Font = "Courier New";
     form.Label8.visible = false;
