@@ -78,14 +78,22 @@ const char* Mark(bool ok) { return ok ? "  " : "? "; }
 
 ImportFileValues ParseImportFile(std::string_view bytes) {
     // A blank line ends the reading.
-    size_t end = 0;
-    while (end < bytes.size()) {
-        size_t eol = bytes.find_first_of("\r\n", end);
-        if (eol == std::string_view::npos) eol = bytes.size();
-        if (bytes.substr(end, eol - end).find_first_not_of(" \t") == std::string_view::npos) break;
-        end = eol;
-        if (end < bytes.size() && bytes[end] == '\r') ++end;
-        if (end < bytes.size() && bytes[end] == '\n') ++end;
+    size_t end = bytes.size();
+    size_t lineStart = 0;
+    bool content = false;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (!content) {
+                end = lineStart;
+                break;
+            }
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;  // CR LF ends one line
+            lineStart = i + 1;
+            content = false;
+        } else if (c != ' ' && c != '\t') {
+            content = true;
+        }
     }
     ImportFileValues out;
     RecordReader reader(bytes.substr(0, end));
