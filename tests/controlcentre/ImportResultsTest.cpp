@@ -176,6 +176,12 @@ TEST(ImportResults, CorrectionModeCorrectsTogglesDeletesAndSaves) {
     EXPECT_EQ(f.dialogs.shown.back().title, "Errors in imported file");
     EXPECT_EQ(k.List1.selected, 1);
 
+    // A double-click on a line starts no new import over the corrections.
+    f.dialogs.shown.clear();
+    f.cc.List1_DblClick();
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    EXPECT_EQ(k.List1.Count(), 3);
+
     // The faulty line goes into the boxes; a good one empties them.
     f.cc.List1_Click(1);
     EXPECT_EQ(k.Text2.text, "11");

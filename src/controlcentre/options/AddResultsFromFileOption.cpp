@@ -63,6 +63,9 @@ void AddResultsFromFileOption::Option_Click() {
 }
 
 void AddResultsFromFileOption::Command1_Click() {
+    // While a list is being corrected Enter is hidden: a double-click on a
+    // line must not start a new import over the corrections.
+    if (!Form().Command1.visible) return;
     AppState& s = State();
     const Answer a = s.dialogs.Message(FileLayoutMessage, Buttons::OkCancel, Icon::Information,
                                        "Recording of external match result file");
