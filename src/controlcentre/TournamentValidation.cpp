@@ -110,7 +110,9 @@ std::vector<NonMatchingEntry> FindNonMatchingParticipants(std::string_view bytes
             // nobody who could be added; the id then becomes 999999.
             const ZepParticipant* p = participants->At(no);
             if (!p) continue;
-            out.push_back({" " + p->Name.substr(0, 19) + RightAlign(texts[i]->text, 8), static_cast<int>(no)});
+            std::string line(1, ' ');
+            line.append(p->Name, 0, 19).append(RightAlign(texts[i]->text, 8));
+            out.push_back({std::move(line), static_cast<int>(no)});
         }
     }
     return out;
