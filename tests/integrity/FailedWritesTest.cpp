@@ -102,10 +102,10 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
         {"month file, a result entered", dec, "RS202612.DAT",
          [](ClubOnDisk& f) {
              ControlCentre cc(f.state);
-             cc.SelectOption(CcOption::AddResultsKeyboard);
+             cc.Option_Click(CcOption::AddResultsKeyboard);
              const char* typed[] = {"2026", "12", "16", "1", "2", ""};
-             for (int box = 1; box <= 6; ++box) cc.BoxChanged(box, typed[box - 1]);
-             cc.Enter();
+             for (int box = 1; box <= 6; ++box) cc.Text_Change(box, typed[box - 1]);
+             cc.Command1_Click();
          }},
         {"month file, a transaction deleted", dec, "RS202603.DAT",
          [](ClubOnDisk& f) {
