@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "controlcentre/ui/dbRating.h"
+#include "extras/ui/dbRestore.h"
 #include "help/UserGuide.h"
 #include "help/ui/Help.h"
 #include "lists/MasterLists.h"
@@ -64,6 +65,7 @@ void dbh::BuildMenus() {
     };
     QMenu* file = menu("dbfile", "&File");
     Entry(file, "mnusetup", "&Setup", &dbh::mnusetup_Click);
+    Entry(file, "mnurestore", "&Restore Points", &dbh::mnurestore_Click);
     file->addSeparator();
     Entry(file, "mnuexit", "E&xit", &dbh::ExitSequence);
 
@@ -221,6 +223,10 @@ void dbh::closeEvent(QCloseEvent* event) {
 void dbh::mnusetup_Click() {
     if (!MayOpen(state_, MenuEntry::Setup)) return;
     dbSetup::Open(*this);
+}
+
+void dbh::mnurestore_Click() {
+    if (MayOpen(state_, MenuEntry::RestorePoints)) dbRestore::Open(*this);
 }
 
 void dbh::mnuplay_Click() {

@@ -51,6 +51,7 @@ private:
 
     // Menu handlers, in menu order.
     void mnusetup_Click();
+    void mnurestore_Click();
     void mnuplay_Click();
     void mnukey_Click();
     void mnuutil_Click();
