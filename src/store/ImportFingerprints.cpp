@@ -58,3 +58,39 @@ std::string ImportedBeforeText(const ImportRecord& earlier, const std::string& n
 }
 
 }  // namespace dorkat
+
+#include "store/AppState.h"
+#include "store/RestorePoints.h"
+
+namespace dorkat {
+
+namespace {
+std::string Now(const Clock& clock) {
+    const Date d = clock.Today();
+    const long t = clock.SecondsSinceMidnight();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02ld:%02ld:%02ld", d.year, d.month, d.day, t / 3600, t / 60 % 60,
+                  t % 60);
+    return buf;
+}
+}  // namespace
+
+bool BeforeImport(AppState& s, const std::string& name, std::string_view bytes,
+                  const std::vector<std::string>& monthFiles) {
+    if (const auto earlier = ImportFingerprints(s.dir).Find(bytes)) {
+        s.dialogs.Beep();
+        if (s.dialogs.Message(ImportedBeforeText(*earlier, name), Buttons::YesNo, Icon::Exclamation,
+                              "File imported before") != Answer::Yes)
+            return false;
+    }
+    return BeforeBulkChange(s, "Import of " + name, monthFiles);
+}
+
+void AfterImport(AppState& s, const std::string& name, std::string_view bytes) {
+    const IoResult r = ImportFingerprints(s.dir).Remember(bytes, Now(s.clock), name);
+    if (!r)
+        s.dialogs.Message("The results were imported, but the program could not note it for a later check:\r" + r.error,
+                          Buttons::Ok, Icon::Exclamation, "Import");
+}
+
+}  // namespace dorkat

@@ -43,3 +43,19 @@ private:
 std::string ImportedBeforeText(const ImportRecord& earlier, const std::string& name);
 
 }  // namespace dorkat
+
+namespace dorkat {
+
+struct AppState;
+
+// The import's one call before it writes anything: when the same content
+// was imported before the user is warned, naming when, and decides; then a
+// restore point of the month files it will add to. False: stop, nothing
+// has been written.
+bool BeforeImport(AppState& s, const std::string& name, std::string_view bytes,
+                  const std::vector<std::string>& monthFiles);
+// The import's one call after its results were written: remembers the
+// content. A failure to remember is told to the user.
+void AfterImport(AppState& s, const std::string& name, std::string_view bytes);
+
+}  // namespace dorkat

@@ -27,3 +27,22 @@ TEST(ImportFingerprints, TheSameContentIsFoundWithItsDate) {
     dir.failAppends = true;
     EXPECT_FALSE(prints.Remember(b, "x", "y"));
 }
+
+// The warning comes before anything is written and names the first import.
+TEST(ImportFingerprints, ASecondImportIsCaughtBeforeWriting) {
+    Fixture f(Date{2026, 12, 16});
+    const std::string file = "\"20261201\",\"1\",\"2\",\" \"\r\n";
+    ASSERT_TRUE(BeforeImport(f.state, "dec.txt", file, {"rs202612.kvl"}));
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    AfterImport(f.state, "dec.txt", file);
+
+    f.clock.today = Date{2026, 12, 20};
+    f.dialogs.answers = {Answer::No};
+    EXPECT_FALSE(BeforeImport(f.state, "copy of dec.txt", file, {"rs202612.kvl"}));
+    EXPECT_EQ(f.dialogs.LastText(),
+              "The file copy of dec.txt holds the same results as dec.txt,\r"
+              "which was imported on 2026-12-16 10:00:00.\r\r"
+              "Importing it again would count every duel twice.\rDo you want to import it anyway?");
+    f.dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(BeforeImport(f.state, "copy of dec.txt", file, {"rs202612.kvl"}));
+}
