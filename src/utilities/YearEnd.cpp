@@ -176,7 +176,6 @@ bool NewYearConversion(AppState& s) {
 }
 
 bool ChangeRatingsToDefault(AppState& s) {
-    s.dialogs.Busy(true);
     const int year = s.Setup.RatingYear;
     const std::string y = std::to_string(year);
     std::vector<std::string> touched = {PlayerFileName,         StatsFileName,        SetupFileName,
@@ -186,10 +185,8 @@ bool ChangeRatingsToDefault(AppState& s) {
         touched.push_back(MonthFileName(year, month));
         touched.push_back("rs" + y + TwoDigitMonth(month) + ".old");
     }
-    if (!BeforeBulkChange(s, "Change of ratings to default", touched)) {
-        s.dialogs.Busy(false);
-        return false;
-    }
+    if (!BeforeBulkChange(s, "Change of ratings to default", touched)) return false;
+    s.dialogs.Busy(true);
     CopyAside(s.dir, PlayerFileName, "player" + y + ".old");
     CopyAside(s.dir, StatsFileName, "ratstat" + y + ".old");
     CopyAside(s.dir, RegisterFileName(year), "zepr" + y + ".old");

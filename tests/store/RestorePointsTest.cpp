@@ -30,7 +30,7 @@ struct Club : Fixture {
         EXPECT_TRUE(SaveSetupFile(state));
         EXPECT_TRUE(SavePlayerFile(state));
         EXPECT_TRUE(SaveStatsFile(state));
-        tmp.Put("rs202601.kvl", "\"20260105\",\"1\",\"2\",\" \"\r\n");
+        tmp.Put("RS202601.DAT", "\"20260105\",\"1\",\"2\",\" \"\r\n");
     }
 };
 
@@ -103,4 +103,19 @@ TEST(RestorePoints, BulkActionsAskWhenNoPointCanBeMade) {
     EXPECT_NE(c.dialogs.LastText().find("A restore point could not be made"), std::string::npos);
     c.dialogs.answers = {Answer::Yes};
     EXPECT_TRUE(BeforeBulkChange(c.state, "Test", {"player.kvl"}));
+}
+
+// The change to default moves month files aside and makes ".old" copies;
+// its point puts every one back and removes what it made.
+TEST(RestorePoints, ChangeToDefaultUndone) {
+    Club c;
+    const auto before = Files(c.tmp);
+    ChangeRatingsToDefault(c.state);
+    ASSERT_TRUE(c.tmp.Has("rs202601.old"));
+    RestorePoints points(c.dir, c.clock);
+    const auto list = points.List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Action, "Change of ratings to default");
+    ASSERT_TRUE(points.Restore(list[0]));
+    EXPECT_EQ(Files(c.tmp), before);
 }
