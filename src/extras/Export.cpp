@@ -204,6 +204,23 @@ IoResult WriteChosenFile(const std::string& path, const std::string& bytes) {
     return folder.Write(p.filename().string(), bytes);
 }
 
+void ExportList(AppState& s, ExportKind kind) {
+    const auto path = s.dialogs.SaveFileName("Export list", "Web page (*.html);;CSV for spreadsheets (*.csv)", {});
+    if (!path || path->empty()) return;
+    const std::string& p = *path;
+    const bool csv = p.size() >= 4 && FoldCase(p.substr(p.size() - 4)) == ".csv";
+    const auto old = kind == ExportKind::Ranking ? ReadOldRanking(s.dir) : std::nullopt;
+    const ExportTable table =
+        BuildExportTable(s, kind, old ? &*old : nullptr, HistoryLastMonth(s.clock.Today(), s.Setup.RatingYear));
+    const IoResult r = WriteChosenFile(p, csv ? ExportCsv(table) : ExportHtml(table));
+    if (!r) {
+        s.dialogs.Beep();
+        s.dialogs.Message("The list could not be exported:\r" + r.error, Buttons::Ok, Icon::Exclamation, "Export list");
+        return;
+    }
+    s.dialogs.Message("The list has been written to\r" + p, Buttons::Ok, Icon::None, "Export list");
+}
+
 bool RunExport(const std::string& dir, ExportKind kind, ExportFormat format, const std::string& path, Clock& clock,
                std::ostream& err) {
     BatchSession session(dir, clock, err, "export");

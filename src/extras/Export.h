@@ -44,6 +44,12 @@ std::string ExportHtml(const ExportTable& table);
 bool RunExport(const std::string& dir, ExportKind kind, ExportFormat format, const std::string& path, Clock& clock,
                std::ostream& err);
 
+// The menu's export: asks for the file (a name ending in ".csv" gives CSV,
+// any other a web page), builds the list from the program's stores and
+// writes it; a failure is told to the user. Nothing in the data directory
+// is written unless the user picks a file there.
+void ExportList(AppState& s, ExportKind kind);
+
 // Writes a file of the user's choice atomically through the platform layer.
 IoResult WriteChosenFile(const std::string& path, const std::string& bytes);
 

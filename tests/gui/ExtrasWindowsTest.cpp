@@ -97,3 +97,22 @@ TEST(ExtrasWindowsGui, RestorePointPutBackFromTheWindow) {
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_EQ(w->List1->count(), 1);
 }
+
+// File > Export Lists writes the chosen list where the user says.
+TEST(ExtrasWindowsGui, ExportFromTheMenu) {
+    Fixture f(Date{2026, 12, 16});
+    PrepareDirectory(f);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    TempDir out;
+    f.dialogs.fileNames = {(out.path() / "ranking.csv").string()};
+    main.findChild<QAction*>("mnuexp1")->trigger();
+    EXPECT_EQ(out.Get("ranking.csv"),
+              "Rank,Id,Name,Rating,Won,Drawn,Lost\r\n1,1,Adams,1616,1,0,0\r\n2,2,Brown,1584,0,0,1\r\n");
+    f.dialogs.fileNames = {(out.path() / "history.html").string()};
+    main.findChild<QAction*>("mnuexp3")->trigger();
+    EXPECT_NE(out.Get("history.html").find("<td>Adams</td>"), std::string::npos);
+    f.dialogs.fileNames = {(out.path() / "missing" / "m.html").string()};
+    main.findChild<QAction*>("mnuexp2")->trigger();
+    EXPECT_NE(f.dialogs.LastText().find("The list could not be exported"), std::string::npos);
+}

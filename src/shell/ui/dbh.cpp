@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "controlcentre/ui/dbRating.h"
+#include "extras/Export.h"
 #include "extras/ui/dbRestore.h"
 #include "help/UserGuide.h"
 #include "help/ui/Help.h"
@@ -67,6 +68,12 @@ void dbh::BuildMenus() {
     QMenu* file = menu("dbfile", "&File");
     Entry(file, "mnusetup", "&Setup", &dbh::mnusetup_Click);
     Entry(file, "mnurestore", "&Restore Points", &dbh::mnurestore_Click);
+    QMenu* exportMenu = file->addMenu(QStringLiteral("Export &Lists"));
+    exportMenu->setObjectName(QStringLiteral("mnuexport"));
+    exportMenu->menuAction()->setObjectName(QStringLiteral("mnuexport"));
+    Entry(exportMenu, "mnuexp1", "&Ranking List", &dbh::mnuexp1_Click);
+    Entry(exportMenu, "mnuexp2", "Master List by &Name", &dbh::mnuexp2_Click);
+    Entry(exportMenu, "mnuexp3", "Rating &History by Name", &dbh::mnuexp3_Click);
     file->addSeparator();
     Entry(file, "mnuexit", "E&xit", &dbh::ExitSequence);
 
@@ -228,6 +235,17 @@ void dbh::mnusetup_Click() {
 
 void dbh::mnurestore_Click() {
     if (MayOpen(state_, MenuEntry::RestorePoints)) dbRestore::Open(*this);
+}
+
+// The lists to publish, as a web page or for a spreadsheet.
+void dbh::mnuexp1_Click() {
+    if (MayOpen(state_, MenuEntry::RankingList)) ExportList(state_, ExportKind::Ranking);
+}
+void dbh::mnuexp2_Click() {
+    if (MayOpen(state_, MenuEntry::MasterList)) ExportList(state_, ExportKind::MasterName);
+}
+void dbh::mnuexp3_Click() {
+    if (MayOpen(state_, MenuEntry::RatingHistory)) ExportList(state_, ExportKind::HistoryName);
 }
 
 void dbh::mnuplay_Click() {
