@@ -75,14 +75,17 @@ std::string Now(const Clock& clock) {
 }
 }  // namespace
 
+bool ConfirmNotImportedBefore(AppState& s, const std::string& name, std::string_view bytes) {
+    const auto earlier = ImportFingerprints(s.dir).Find(bytes);
+    if (!earlier) return true;
+    s.dialogs.Beep();
+    return s.dialogs.Message(ImportedBeforeText(*earlier, name), Buttons::YesNo, Icon::Exclamation,
+                             "File imported before") == Answer::Yes;
+}
+
 bool BeforeImport(AppState& s, const std::string& name, std::string_view bytes,
                   const std::vector<std::string>& monthFiles) {
-    if (const auto earlier = ImportFingerprints(s.dir).Find(bytes)) {
-        s.dialogs.Beep();
-        if (s.dialogs.Message(ImportedBeforeText(*earlier, name), Buttons::YesNo, Icon::Exclamation,
-                              "File imported before") != Answer::Yes)
-            return false;
-    }
+    if (!ConfirmNotImportedBefore(s, name, bytes)) return false;
     return BeforeBulkChange(s, "Import of " + name, monthFiles);
 }
 

@@ -48,6 +48,10 @@ namespace dorkat {
 
 struct AppState;
 
+// When the same content was imported before, warns naming when and asks
+// whether to import it anyway; true when the import may go on.
+bool ConfirmNotImportedBefore(AppState& s, const std::string& name, std::string_view bytes);
+
 // The import's one call before it writes anything: when the same content
 // was imported before the user is warned, naming when, and decides; then a
 // restore point of the month files it will add to. False: stop, nothing
