@@ -279,7 +279,8 @@ void Local2Window::Command3_Click() {
     if (form_.Check1) s_.random.Seed(static_cast<unsigned>(s_.clock.SecondsSinceMidnight()));
     SmallTournament paired = *t_;
     const PlayoffPairing pairing = MakePlayoffPairing(paired, marked, form_.Check1, s_.random, s_.Players);
-    if (!Saved(s_.dir.Write(SeedingFileName(t_->TournamentName), FormatSeedingFile(pairing.Seeding))) ||
+    const std::string seedingFile = SeedingFileName(t_->TournamentName);
+    if (!Saved(NamedResult(seedingFile, s_.dir.Write(seedingFile, FormatSeedingFile(pairing.Seeding)))) ||
         !Saved(SaveBracket(s_.dir, paired)))
         return;
     *t_ = std::move(paired);

@@ -80,17 +80,30 @@ std::string FormatBracket(const SmallTournament& t) {
     return Lines(v);
 }
 
+IoResult NamedResult(const std::string& file, IoResult r) {
+    if (!r && r.error.find(file) == std::string::npos) r.error = file + ": " + r.error;
+    return r;
+}
+
+namespace {
+
+IoResult WriteNamed(DataDir& dir, const std::string& file, const std::string& bytes) {
+    return NamedResult(file, dir.Write(file, bytes));
+}
+
+}  // namespace
+
 IoResult SaveHeader(DataDir& dir, const SmallTournament& t) {
-    return dir.Write(HeaderFileName(t.TournamentName), FormatHeader(t.Header));
+    return WriteNamed(dir, HeaderFileName(t.TournamentName), FormatHeader(t.Header));
 }
 IoResult SaveMatchTable(DataDir& dir, const SmallTournament& t) {
-    return dir.Write(MatchFileName(t.TournamentName), FormatMatchTable(t));
+    return WriteNamed(dir, MatchFileName(t.TournamentName), FormatMatchTable(t));
 }
 IoResult SaveGroupTable(DataDir& dir, const SmallTournament& t) {
-    return dir.Write(GroupFileName(t.TournamentName), FormatGroupTable(t));
+    return WriteNamed(dir, GroupFileName(t.TournamentName), FormatGroupTable(t));
 }
 IoResult SaveBracket(DataDir& dir, const SmallTournament& t) {
-    return dir.Write(PlayoffFileName(t.TournamentName), FormatBracket(t));
+    return WriteNamed(dir, PlayoffFileName(t.TournamentName), FormatBracket(t));
 }
 
 bool LoadHeader(const DataDir& dir, SmallTournament& t, const std::string& name) {
@@ -221,7 +234,7 @@ IoResult DeleteTournamentFiles(DataDir& dir, const std::string& name) {
     for (const std::string& file : {HeaderFileName(name), MatchFileName(name), GroupFileName(name),
                                     PlayoffFileName(name), SeedingFileName(name)}) {
         if (!dir.Exists(file)) continue;
-        IoResult r = dir.Remove(file);
+        IoResult r = NamedResult(file, dir.Remove(file));
         if (!r && first) first = r;
     }
     return first;

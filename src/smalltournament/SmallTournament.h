@@ -104,6 +104,9 @@ std::string FormatMatchTable(const SmallTournament& t);
 std::string FormatGroupTable(const SmallTournament& t);
 std::string FormatBracket(const SmallTournament& t);
 
+// The result of a write, its error naming the file where it does not yet.
+IoResult NamedResult(const std::string& file, IoResult r);
+
 IoResult SaveHeader(DataDir& dir, const SmallTournament& t);
 IoResult SaveMatchTable(DataDir& dir, const SmallTournament& t);
 IoResult SaveGroupTable(DataDir& dir, const SmallTournament& t);
