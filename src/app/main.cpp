@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
 #include "lists/BatchPrint.h"
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDialogs.h"

@@ -4,7 +4,7 @@
 
 #include "ratings/CalcWindowRules.h"
 #include "ratings/CalculateRatings.h"
-#include "shell/BatchSession.h"
+#include "store/BatchSession.h"
 
 namespace dorkat {
 

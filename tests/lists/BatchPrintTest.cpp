@@ -4,7 +4,7 @@
 
 #include "lists/BatchPrint.h"
 #include "lists/MasterLists.h"
-#include "ratings/RankingList.h"
+#include "lists/RankingList.h"
 #include "support/Doubles.h"
 
 using namespace dorkat;

@@ -21,7 +21,7 @@
 #include "lists/ui/dbM_overview.h"
 #include "platform/qt/QtText.h"
 #include "players/ui/dbPlayer.h"
-#include "ratings/RankingList.h"
+#include "lists/RankingList.h"
 #include "ratings/ui/Query.h"
 #include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
@@ -29,6 +29,7 @@
 #include "shell/ui/dbSetup.h"
 #include "shell/ui/dbhoved.h"
 #include "store/AppState.h"
+#include "utilities/ui/dbUtil.h"
 
 namespace dorkat {
 
@@ -193,6 +194,12 @@ bool dbh::ActivateChild(const QString& objectName) {
     return true;
 }
 
+void dbh::OpenWindow(HostWindow window) {
+    switch (window) {
+        case HostWindow::RatingHistoryByName: ShowRatingHistory(*this, HistoryOrder::ByName); break;
+    }
+}
+
 void dbh::ExitSequence() {
     if (exiting_) return;
     exiting_ = true;
@@ -215,15 +222,12 @@ void dbh::closeEvent(QCloseEvent* event) {
 
 void dbh::mnusetup_Click() {
     if (!MayOpen(state_, MenuEntry::Setup)) return;
-    if (ActivateChild(QStringLiteral("dbSetup"))) return;
-    ShowChild(new dbSetup(*this), true);
+    dbSetup::Open(*this);
 }
 
 void dbh::mnuplay_Click() {
     if (!MayOpen(state_, MenuEntry::Players)) return;
-    HideStatus();
-    if (ActivateChild(QStringLiteral("dbPlayer"))) return;
-    ShowChild(new dbPlayer(*this), false);
+    dbPlayer::Open(*this);
 }
 
 void dbh::mnukey_Click() {
@@ -231,8 +235,10 @@ void dbh::mnukey_Click() {
     HideStatus();
     dbRating::Open(*this);
 }
+void dbh::mnuutil_Click() {
+    if (MayOpen(state_, MenuEntry::Utilities)) dbUtil::Open(*this);
+}
 // Entries whose windows are not there yet run their guard and stop.
-void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
 void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
 void dbh::mnucopc_Click() { CopyToClipboard(state_, mdi_->activeSubWindow()); }
 void dbh::mnucalc_Click() {
