@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 #include "results/ResultFileNames.h"
 #include "results/TournamentResultFile.h"
 #include "smalltournament/MatchProgram.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 #include "smalltournament/Reports.h"
 #include "smalltournament/SmallTournament.h"
 #include "store/PlayerTable.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "smalltournament/Grouping.h"
@@ -13,6 +14,13 @@ using namespace dorkat;
 using namespace dorkat::test;
 
 namespace {
+
+// "P01": a letter and a number, two digits at least.
+std::string Named(char letter, int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%c%02d", letter, n);
+    return buf;
+}
 
 // Selects every player of the list, in list order.
 void SelectAll(LocalWindow& w) {
@@ -100,7 +108,7 @@ TEST(Grouping, BoundsAndTheAnswerToHowManyGroups) {
 TEST(Grouping, ByRatingDealsTheSeedsThenBackwards) {
     Fixture f;
     // P01 is the best rated, P10 the lowest.
-    for (int i = 1; i <= 10; ++i) f.AddPlayer("P" + std::string(i < 10 ? "0" : "") + std::to_string(i), 2100 - i * 10);
+    for (int i = 1; i <= 10; ++i) f.AddPlayer(Named('P', i), 2100 - i * 10);
     LocalWindow w(f.state, nullptr);
     w.Form_Load();
     SelectAll(w);
@@ -113,7 +121,7 @@ TEST(Grouping, ByRatingDealsTheSeedsThenBackwards) {
 
 TEST(Grouping, ThirteenByRatingPutTheExtraPlayerInTheLastGroupAndEqualRatingsFollowTheName) {
     Fixture f;
-    for (int i = 1; i <= 12; ++i) f.AddPlayer("Q" + std::string(i < 10 ? "0" : "") + std::to_string(i), 2000 - i * 10);
+    for (int i = 1; i <= 12; ++i) f.AddPlayer(Named('Q', i), 2000 - i * 10);
     // Same rating as Q12: Abel's name comes first, so he counts as lower rated.
     f.AddPlayer("Abel", 1880);
     LocalWindow w(f.state, nullptr);
@@ -130,7 +138,7 @@ TEST(Grouping, ThirteenByRatingPutTheExtraPlayerInTheLastGroupAndEqualRatingsFol
 
 TEST(Grouping, RandomlyDealsTheDrawsInTurnAndDrawsAgainOnATakenLine) {
     Fixture f;
-    for (int i = 1; i <= 9; ++i) f.AddPlayer("R" + std::to_string(i), 1600);
+    for (int i = 1; i <= 9; ++i) f.AddPlayer(Named('R', i), 1600);
     LocalWindow w(f.state, nullptr);
     w.Form_Load();
     SelectAll(w);
@@ -139,13 +147,13 @@ TEST(Grouping, RandomlyDealsTheDrawsInTurnAndDrawsAgainOnATakenLine) {
     f.random.draws = {0.95, 0.99, 0.0, 0.12, 0.23, 0.34, 0.45, 0.56, 0.67, 0.78};
     w.ltmnu_groups_Click();
     // Nine players: two groups, the first the larger.
-    EXPECT_EQ(GroupNames(w, 1), (std::vector<std::string>{"R9", "R2", "R4", "R6", "R8"}));
-    EXPECT_EQ(GroupNames(w, 2), (std::vector<std::string>{"R1", "R3", "R5", "R7"}));
+    EXPECT_EQ(GroupNames(w, 1), (std::vector<std::string>{"R09", "R02", "R04", "R06", "R08"}));
+    EXPECT_EQ(GroupNames(w, 2), (std::vector<std::string>{"R01", "R03", "R05", "R07"}));
 }
 
 TEST(Grouping, SelectionLimitsAndTheGroupQuestion) {
     Fixture f;
-    for (int i = 1; i <= 50; ++i) f.AddPlayer("S" + std::to_string(100 + i), 1600);
+    for (int i = 1; i <= 50; ++i) f.AddPlayer(Named('S', 100 + i), 1600);
     f.state.Players[50].PlayerStatus = StatusDeleted;
     f.state.Players.RecountActive();
     LocalWindow w(f.state, nullptr);
@@ -183,7 +191,7 @@ TEST(Grouping, SelectionLimitsAndTheGroupQuestion) {
 
 TEST(Grouping, TooFewPlayers) {
     Fixture f;
-    for (int i = 1; i <= 7; ++i) f.AddPlayer("T" + std::to_string(i), 1600);
+    for (int i = 1; i <= 7; ++i) f.AddPlayer(Named('T', i), 1600);
     LocalWindow w(f.state, nullptr);
     w.Form_Load();
     SelectAll(w);
