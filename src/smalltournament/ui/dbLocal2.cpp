@@ -178,10 +178,13 @@ void dbLocal2::ShowForm() {
         case Local2Form::Label2Font::CourierNew:
             Label2->setFont(FixedFont(QStringLiteral("Courier New"), 9));
             break;
-        case Local2Form::Label2Font::SansSerif:
-            // Set over the list's columns, the captions keep to fixed pitch.
-            Label2->setFont(FixedFont(QStringLiteral("Courier New"), 9));
+        case Local2Form::Label2Font::SansSerif: {
+            QFont sans(QStringLiteral("Sans Serif"));
+            sans.setStyleHint(QFont::SansSerif);
+            sans.setPointSize(9);
+            Label2->setFont(sans);
             break;
+        }
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Text1, Text2, Text3})
         w->setVisible(f.EntryVisible);
