@@ -337,3 +337,40 @@ TEST(Printouts, PagesAndCounting) {
     EXPECT_EQ(chart[19], std::string(45, ' ') + "|--------");
     EXPECT_EQ(chart[20], "        (  4) D" + std::string(22, ' ') + "________|");
 }
+
+TEST(Printouts, TheFivePrintoutsOfASmallTournament) {
+    Fixture f;
+    auto t = Made(f, {5, 4}, 1);
+    f.state.Players[9].MembershipNo = TextOrNumber::Text("A1234567");
+    Local2Window w(f.state, t);
+    w.Form_Load();
+    const std::string results[] = {"20", "21", "11", "00", "02", "12", "20", "21",
+                                   "20", "11", "02", "20", "21", "20", "12", "20"};
+    for (size_t i = 0; i < std::size(results); ++i)
+        Enter(w, std::to_string(i + 1), results[i].substr(0, 1), results[i].substr(1, 1));
+    t->Header.Sanctioned = 1;
+    t->Header.EventId = "EV-2026";
+    std::string all;
+    for (auto print :
+         {&Local2Window::lt2mnu_pg_Click, &Local2Window::lt2mnu_pmp_Click, &Local2Window::lt2mnu_ppq_Click}) {
+        f.printer.pages.clear();
+        (w.*print)();
+        all += ShowPages(f.printer.pages);
+    }
+    w.lt2mnu_po_Click();
+    for (int i : {0, 1, 5, 6}) w.List1_DblClick(i);
+    f.dialogs.inputs = {"4"};
+    w.lt2mnu_pair_Click();
+    w.Command3_Click();
+    w.lt2mnu_rp_Click();
+    Enter(w, "1", "2", "0");
+    Enter(w, "2", "1", "2");
+    Enter(w, "3", "0", "2");
+    Enter(w, "4", "2", "1");
+    for (auto print : {&Local2Window::lt2mnu_pop_Click, &Local2Window::lt2mnu_sr_Click}) {
+        f.printer.pages.clear();
+        (w.*print)();
+        all += ShowPages(f.printer.pages);
+    }
+    EXPECT_TRUE(MatchesTestData(all, "smalltournament-prints.txt"));
+}
