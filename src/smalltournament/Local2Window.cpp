@@ -188,13 +188,16 @@ void Local2Window::ShowQualification(Local2Form::Label2Font font) {
     form_.Command3Visible = form_.Check1Visible = false;
     HideEntryControls();
     form_.Check2Visible = true;
-    t_->QualificationShown = true;
+    // Marking is for the qualification list only; while the list still
+    // shows something else, double-clicks mark nothing.
+    t_->QualificationShown = false;
     RunComputeStandings();
     if (!t_->ResultsComplete) {
         s_.dialogs.Beep();
         s_.dialogs.Message("Some match results are missing");
         return;
     }
+    t_->QualificationShown = true;
     form_.List1 = QualificationDisplay(*t_, s_.Players);
     form_.List1Selected = -1;
     form_.Label2 = QualificationLabel2;

@@ -374,3 +374,42 @@ TEST(Printouts, TheFivePrintoutsOfASmallTournament) {
     }
     EXPECT_TRUE(MatchesTestData(all, "smalltournament-prints.txt"));
 }
+
+TEST(PlayoffPairing, WrongNumberMarkedThe21OptionAndPairingAgain) {
+    Fixture f;
+    auto t = Made(f, {5, 4});
+    Local2Window w(f.state, t);
+    w.Form_Load();
+    AllResults(w);
+    // Ticking the 2-1 option rewrites the header and shows the list again.
+    w.Form().Check2 = true;
+    w.Check2_Click();
+    EXPECT_EQ(f.tmp.Get("LT261216fast").substr(0, 2), "1,");
+    EXPECT_NE(w.Form().Label1.find("awarded a 2-1 victory"), std::string::npos);
+    for (int i : {0, 1, 2, 5, 6}) w.List1_DblClick(i);
+    f.dialogs.inputs = {"4"};
+    w.lt2mnu_pair_Click();
+    EXPECT_EQ(f.dialogs.LastText(), "5 players selected, must be 4");
+    EXPECT_FALSE(w.Form().Command3Visible);
+    w.List1_DblClick(2);  // marking goes on
+    f.dialogs.inputs = {"4"};
+    w.lt2mnu_pair_Click();
+    ASSERT_TRUE(w.Form().Command3Visible);
+    w.Command3_Click();
+    w.lt2mnu_rp_Click();
+    Enter(w, "1", "2", "0");
+    EXPECT_NE(t->BracketCell(1, 3), 0);
+
+    // A new pairing asks first; Cancel keeps the playoff as it is.
+    w.lt2mnu_po_Click();
+    for (int i : {0, 1, 5, 6}) w.List1_DblClick(i);
+    f.dialogs.inputs = {"4"};
+    f.dialogs.answers = {Answer::Cancel};
+    w.lt2mnu_pair_Click();
+    EXPECT_EQ(f.dialogs.shown.back().title, "New pairing for the playoff");
+    EXPECT_FALSE(w.Form().Command3Visible);
+    f.dialogs.inputs = {"4"};
+    w.lt2mnu_pair_Click();
+    w.Command3_Click();
+    EXPECT_EQ(t->BracketCell(1, 3), 0) << "the new pairing starts without results";
+}
