@@ -41,9 +41,9 @@ QString CommandOf(int argc, char** argv) {
         if (a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("--help-all") ||
             a == QLatin1String("--version") || a == QLatin1String("-v"))
             return a;
-        if (a == QLatin1String("--dir") || a == QLatin1String("--from") || a == QLatin1String("--to") ||
-            a == QLatin1String("--pdf") || a == QLatin1String("--text") || a == QLatin1String("--html") ||
-            a == QLatin1String("--csv")) {
+        if (a == QLatin1String("--dir") || a == QLatin1String("--drive-a") || a == QLatin1String("--from") ||
+            a == QLatin1String("--to") || a == QLatin1String("--pdf") || a == QLatin1String("--text") ||
+            a == QLatin1String("--html") || a == QLatin1String("--csv")) {
             ++i;
             continue;
         }
@@ -84,6 +84,11 @@ void SetupParser(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Data directory (default: the current directory)."),
+                      QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("drive-a"),
+                      QStringLiteral("Folder that stands for drive A:, where the sanctioned report files of a small "
+                                     "tournament go (default: the folder A in the data directory, made when first "
+                                     "needed)."),
                       QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("from"), QStringLiteral("calculate: first month (default 1)."),
                       QStringLiteral("M")});
@@ -204,7 +209,7 @@ int RunExportCommand(const QCommandLineParser& parser, const QString& dir) {
                : 1;
 }
 
-int RunWindow(QApplication& app, const QString& dir) {
+int RunWindow(QApplication& app, const QString& dir, const QString& driveA) {
     QtDialogs dialogs;
     auto lock = InstanceLock::Take();
     if (!lock) {
@@ -218,6 +223,7 @@ int RunWindow(QApplication& app, const QString& dir) {
     StdRandom random(static_cast<unsigned>(clock.SecondsSinceMidnight()));
     QtPrinter printer;
     AppState state(dataDir, dialogs, clock, random, printer);
+    if (!driveA.isEmpty()) state.DriveAPath = driveA.toLocal8Bit().toStdString();
     dbh window(state);
     dialogs.SetParent(&window);
     printer.SetParent(&window);
@@ -248,7 +254,12 @@ int Dispatch(QCoreApplication& app, const QString& command) {
         std::cerr << "dorkat: no such directory: " << dir.toStdString() << "\n";
         return 2;
     }
-    if (command.isEmpty()) return RunWindow(static_cast<QApplication&>(app), dir);
+    if (command.isEmpty()) {
+        const QString driveA = parser.isSet(QStringLiteral("drive-a"))
+                                   ? QDir(parser.value(QStringLiteral("drive-a"))).absolutePath()
+                                   : QString();
+        return RunWindow(static_cast<QApplication&>(app), dir, driveA);
+    }
     if (command == QLatin1String("calculate")) return RunCalculate(parser, dir);
     if (command == QLatin1String("print")) return RunPrint(parser, dir);
     if (command == QLatin1String("statement")) return RunStatement(parser, dir);

@@ -33,6 +33,7 @@
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbSetup.h"
 #include "shell/ui/dbhoved.h"
+#include "smalltournament/ui/dbLocal.h"
 #include "store/AppState.h"
 #include "utilities/ui/dbUtil.h"
 
@@ -271,8 +272,9 @@ void dbh::mnucalc_Click() {
 void dbh::mnuquery_Click() {
     if (MayOpen(state_, MenuEntry::RatingQuery)) Query::Open(*this);
 }
-// Entries whose windows are not there yet run their guard and stop.
-void dbh::mnu_lt_Click() { MayOpen(state_, MenuEntry::SmallTournament); }
+void dbh::mnu_lt_Click() {
+    if (MayOpen(state_, MenuEntry::SmallTournament)) dbLocal::Open(*this);
+}
 void dbh::mnuv1_Click() {
     if (MayOpen(state_, MenuEntry::RankingList)) ShowListView(*this, RankingListView(state_));
 }
