@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need.
 # Runs apt-get only when something is missing, so repeated calls are quick.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation fontconfig xvfb xauth ccache)
 missing=()
