@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${DORKAT_JOBS:-2}
 bash "$root/scripts/install-deps.sh"
+# The layers run one way: no include reaches up, no loop between folders.
+python3 "$root/scripts/layers.py" "$root/src"
 
 cmake --preset release -S "$root" -DDORKAT_WERROR=ON
 cmake --build "$root/build/release" -j "$jobs"
