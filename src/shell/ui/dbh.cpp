@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "controlcentre/ui/dbRating.h"
+#include "help/UserGuide.h"
+#include "help/ui/Help.h"
 #include "lists/MasterLists.h"
 #include "lists/PrintList.h"
 #include "lists/RatingHistory.h"
@@ -23,12 +25,14 @@
 #include "players/ui/dbPlayer.h"
 #include "lists/RankingList.h"
 #include "ratings/ui/Query.h"
+#include "preregistration/ui/dbTurn.h"
 #include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbSetup.h"
 #include "shell/ui/dbhoved.h"
 #include "store/AppState.h"
+#include "utilities/ui/dbUtil.h"
 
 namespace dorkat {
 
@@ -101,17 +105,13 @@ void dbh::BuildMenus() {
     Entry(print, "mnu_prhn", "Rating &History by Name", &dbh::mnu_prhn_Click);
 
     QMenu* readMe = menu("mnurm", "Re&adMe");
-    const char* chapters[22] = {"1. Ranking Database Introduction", "-", "2. Calculation Method",
-                                "3. Performance", "-", "4. Setup", "5. Player Database", "6. Control Centre",
-                                "7. Utilities", "-", "8. Calculate Ratings", "-", "9. ZEP Tournament",
-                                "10. Small Tournament", "-", "11. Files and Directories", "12. Error Correction",
-                                "-", "13. How to", "14. What if", "-", "15. Program Design"};
-    for (int i = 0; i < 22; ++i) {
-        if (QString::fromLatin1(chapters[i]) == QLatin1String("-")) {
+    for (int i = 0; i < ReadMeEntries; ++i) {
+        const QString caption = QString::fromLatin1(ReadMeCaption(i));
+        if (caption == QLatin1String("-")) {
             readMe->addSeparator()->setObjectName(QStringLiteral("rmdb_%1").arg(i));
             continue;
         }
-        QAction* a = readMe->addAction(QString::fromLatin1(chapters[i]));
+        QAction* a = readMe->addAction(caption);
         a->setObjectName(QStringLiteral("rmdb_%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] { rmdb_Click(i); });
     }
@@ -234,9 +234,12 @@ void dbh::mnukey_Click() {
     HideStatus();
     dbRating::Open(*this);
 }
-// Entries whose windows are not there yet run their guard and stop.
-void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
-void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
+void dbh::mnuutil_Click() {
+    if (MayOpen(state_, MenuEntry::Utilities)) dbUtil::Open(*this);
+}
+void dbh::mnutour_Click() {
+    if (MayOpen(state_, MenuEntry::SwissTournament)) dbTurn::Open(*this);
+}
 void dbh::mnucopc_Click() { CopyToClipboard(state_, mdi_->activeSubWindow()); }
 void dbh::mnucalc_Click() {
     if (MayOpen(state_, MenuEntry::CalculateRatings)) dbCalc::Open(*this);
@@ -244,6 +247,7 @@ void dbh::mnucalc_Click() {
 void dbh::mnuquery_Click() {
     if (MayOpen(state_, MenuEntry::RatingQuery)) Query::Open(*this);
 }
+// Entries whose windows are not there yet run their guard and stop.
 void dbh::mnu_lt_Click() { MayOpen(state_, MenuEntry::SmallTournament); }
 void dbh::mnuv1_Click() {
     if (MayOpen(state_, MenuEntry::RankingList)) ShowListView(*this, RankingListView(state_));
@@ -273,6 +277,6 @@ void dbh::mnu_prh_Click() {
 void dbh::mnu_prhn_Click() {
     if (MayOpen(state_, MenuEntry::PrintHistory)) PrintHistory(state_, HistoryOrder::ByName);
 }
-void dbh::rmdb_Click(int) {}
+void dbh::rmdb_Click(int index) { Help::Open(*this, index); }
 
 }  // namespace dorkat
