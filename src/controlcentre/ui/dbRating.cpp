@@ -65,6 +65,7 @@ void SyncList(QListWidget* list, const CcList& l) {
     if (current != lines) {
         list->clear();
         list->addItems(lines);
+        list->scrollToTop();  // a list filled anew opens at its first line
     }
     for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
         list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
@@ -269,7 +270,14 @@ void dbRating::ShowForm() {
     const ControlCentreForm& k = cc_.Form();
     QRadioButton* options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
     options[static_cast<int>(k.option) - 1]->setChecked(true);
-    Option7->setStyleSheet(k.option7Red ? QStringLiteral("QRadioButton { background-color: red; }") : QString());
+    // Red while the duels are counted, through the palette: a style sheet
+    // would leave the option in another font afterwards.
+    if (Option7->autoFillBackground() != k.option7Red) {
+        QPalette red = palette();
+        if (k.option7Red) red.setColor(QPalette::Window, Qt::red);
+        Option7->setPalette(red);
+        Option7->setAutoFillBackground(k.option7Red);
+    }
 
     SyncBox(Text1, k.Text1);
     SyncBox(Text2, k.Text2);
