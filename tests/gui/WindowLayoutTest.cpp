@@ -245,7 +245,7 @@ TEST(WindowLayout, EveryWindowReadableWhereItOpens) {
     // Known and still to mend in their windows; anything else fails.
     const QStringList known = {
         "dbTurn: Grid1 columns need a scroll bar",
-        "Help: List1 cuts \"                                                  1. Ranking Database Introduction\"",
+        "Help: List1 cuts \"" + QString(144, '-') + "\"",
     };
     for (const QString& k : known) findings.removeAll(k);
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
