@@ -69,6 +69,7 @@ void ControlCentre::ResetControlCentre() {
 }
 
 void ControlCentre::Option_Click(CcOption option) {
+    Current().Option_Leave();
     form_.option = option;
     Current().Option_Click();
 }
@@ -77,7 +78,14 @@ void ControlCentre::Command1_Click() { Current().Command1_Click(); }
 
 void ControlCentre::Form_KeyEnter() {
     if (form_.defaultButton == 1 && form_.Command1.visible && form_.Command1.enabled) Command1_Click();
+    if (form_.defaultButton == 3 && form_.Command3.visible && form_.Command3.enabled) Command3_Click();
 }
+
+void ControlCentre::Command3_Click() { Current().Command3_Click(); }
+
+void ControlCentre::Command4_Click() { Current().Command4_Click(); }
+
+void ControlCentre::Command9_Click() { Current().Command9_Click(); }
 
 void ControlCentre::Form_Unload() { CloseListShow(); }
 
@@ -160,7 +168,16 @@ void ControlCentre::ShowPlayerList(int listMode) {
     if (listMode == ListByRanking) form_.focus = CcFocus::List1;
 }
 
-void ControlCentre::List1_Click(int row) { form_.List1.selected = row >= 0 && row < form_.List1.Count() ? row : -1; }
+void ControlCentre::List1_Click(int row) {
+    form_.List1.selected = row >= 0 && row < form_.List1.Count() ? row : -1;
+    Current().List1_Click(form_.List1.selected);
+}
+
+void ControlCentre::List2_Click(int row) { Current().List2_Click(row); }
+
+void ControlCentre::List2_RightClick() { Current().List2_RightClick(); }
+
+void ControlCentre::List3_DblClick(int row) { Current().List3_DblClick(row); }
 
 void ControlCentre::List1_DblClick() {
     form_.Label7.caption.clear();

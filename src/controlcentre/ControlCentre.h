@@ -32,6 +32,9 @@ public:
     // Called where a long action lets the window repaint (the red option
     // button while the duels are counted).
     std::function<void()> Repaint;
+    // Called when players were added to the player table, so that other
+    // windows that show it can refresh.
+    std::function<void()> PlayerTableChanged;
 
     // Opening the window: it starts on the File Overview.
     void Form_Load();
@@ -55,6 +58,16 @@ public:
     void List1_DblClick();
     // The right mouse button on List1.
     void List1_RightClick();
+    // A click and the right mouse button on List2 (non-matching participants).
+    void List2_Click(int row);
+    void List2_RightClick();
+    // A double-click on List3 (a tournament file to add).
+    void List3_DblClick(int row);
+    // Command3 ("&Correct" or "Add Players"), Command4 ("&Save File"),
+    // Command9 ("&Delete Transaction").
+    void Command3_Click();
+    void Command4_Click();
+    void Command9_Click();
     void Pic1_DblClick();
     // A click on the window's background.
     void Form_Click();

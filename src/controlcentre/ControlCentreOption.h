@@ -25,6 +25,20 @@ public:
     virtual void List1_RightClick() {}
     // A line of the list window was chosen.
     virtual void ListShow_Click(int) {}
+    // Another option is chosen: whatever this one held is let go.
+    virtual void Option_Leave() {}
+    // A click on a line of List1 (after it became the selected line) or List2.
+    virtual void List1_Click(int) {}
+    virtual void List2_Click(int) {}
+    // The right mouse button on List2.
+    virtual void List2_RightClick() {}
+    // A double-click on a line of List3.
+    virtual void List3_DblClick(int) {}
+    // Command3 ("&Correct" or "Add Players"), Command4 ("&Save File"),
+    // Command9 ("&Delete Transaction").
+    virtual void Command3_Click() {}
+    virtual void Command4_Click() {}
+    virtual void Command9_Click() {}
 
 protected:
     AppState& State() { return cc_.state_; }

@@ -58,15 +58,16 @@ TEST(ControlCentreOptions, EachOptionStartsFromTheResetWindow) {
 
     cc.Option_Click(CcOption::RemoveTournament);
     const ControlCentreForm& k = cc.Form();
-    EXPECT_FALSE(k.Text4.visible || k.Label4.visible || k.Label10.visible || k.Pic1 || k.List1.visible);
+    EXPECT_FALSE(k.Text4.visible || k.Label4.visible || k.Label10.visible || k.Pic1);
     EXPECT_FALSE(k.Command3.visible);
     EXPECT_EQ(k.Command3.caption, "&Correct");
     EXPECT_TRUE(k.Command5.enabled);
     EXPECT_TRUE(k.Text1.visible);
     EXPECT_EQ(k.focus, CcFocus::Text1);
-    EXPECT_EQ(k.List1.Count(), 0);
+    EXPECT_EQ(k.List1.lines, std::vector<std::string>{"No ZEP files"}) << "the register is listed at once";
     EXPECT_EQ(k.List1.height, 2500);
 
+    f.dialogs.answers = {Answer::Cancel};
     cc.Option_Click(CcOption::AddResultsFromFile);
     EXPECT_EQ(k.Label8.caption, "  Date      Player1  Player2 Res");
     EXPECT_TRUE(k.Command1.visible);
@@ -75,5 +76,6 @@ TEST(ControlCentreOptions, EachOptionStartsFromTheResetWindow) {
     EXPECT_TRUE(k.Label7.visible);
     cc.Form_Click();
     EXPECT_FALSE(k.Label7.visible);
-    EXPECT_TRUE(f.dialogs.shown.empty());
+    ASSERT_EQ(f.dialogs.shown.size(), 1u) << "only the import's explanation";
+    EXPECT_EQ(f.dialogs.shown[0].title, "Recording of external match result file");
 }

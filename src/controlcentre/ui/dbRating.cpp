@@ -69,7 +69,14 @@ void SyncList(QListWidget* list, const CcList& l) {
     }
     for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
         list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
-    list->setFont(FixedFont(ToQt(l.font), l.fontSize));
+    if (l.font.find("Courier") != std::string::npos) {
+        list->setFont(FixedFont(ToQt(l.font), l.fontSize));
+    } else {
+        QFont f = QApplication::font();
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSizeF(l.fontSize);
+        list->setFont(f);
+    }
     if (l.width > 0 && l.height > 0) list->resize(Twips(l.width), Twips(l.height));
     if (l.selected >= 0 && l.selected < list->count()) {
         list->setCurrentRow(l.selected);
@@ -94,6 +101,7 @@ constexpr int kLabel7Top = 5040;
 dbRating::dbRating(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent), cc_(host.State()) {
     setWindowTitle(QStringLiteral("Rating Management Control Centre"));
     Build();
+    cc_.PlayerTableChanged = [this] { Host().PlayerTableChanged(); };
     // Paint only: no user input may start another action in the middle of one.
     cc_.Repaint = [this] {
         Sync();
@@ -151,8 +159,10 @@ void dbRating::Build() {
     List1 = list("List1", 120, kListTop, 5415, 4545);
     List1->viewport()->installEventFilter(this);
     List2 = list("List2", 2820, kListTop, 2895, 4545);
+    List2->viewport()->installEventFilter(this);
+    // List3 is sorted by the rules already, in the order the register needs.
     List3 = list("List3", 120, kListTop, 3000, 3000);
-    List3->setSortingEnabled(true);
+    List3->viewport()->installEventFilter(this);
     Label7 = label("Label7", 120, kLabel7Top, 5415, 300);
     Label7->setFrameShape(QFrame::Box);
     Label7->setWordWrap(true);
@@ -215,9 +225,10 @@ void dbRating::Build() {
     Command6 = button(new WrapButton(this), "Command6", kRight + 1800, 5200, 1650, 600);
     Command7 = button(new WrapButton(this), "Command7", kRight, 5880, 1650, 600);
     Command8 = button(new WrapButton(this), "Command8", kRight + 1800, 5880, 1650, 600);
-    Command3 = button(new QPushButton(this), "Command3", kRight, 6560, 1100, 420);
-    Command4 = button(new QPushButton(this), "Command4", kRight + 1175, 6560, 1100, 420);
-    Command9 = button(new QPushButton(this), "Command9", kRight + 2350, 6560, 1100, 420);
+    // Two lines of room: "Delete Transaction" wraps.
+    Command3 = button(new QPushButton(this), "Command3", kRight, 6560, 1100, 500);
+    Command4 = button(new QPushButton(this), "Command4", kRight + 1175, 6560, 1100, 500);
+    Command9 = button(new WrapButton(this), "Command9", kRight + 2350, 6560, 1100, 500);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &dbRating::Command2_Click);
@@ -228,9 +239,15 @@ void dbRating::Build() {
     for (const auto& [button, click] : lists)
         connect(button, &QPushButton::clicked, this, [this, click] { Act([this, click] { (cc_.*click)(); }); });
 
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!Syncing()) cc_.List1_Click(row);
-    });
+    connect(List1, &QListWidget::currentRowChanged, this,
+            [this](int row) { Act([this, row] { cc_.List1_Click(row); }); });
+    connect(List2, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { Act([this, item] { cc_.List2_Click(List2->row(item)); }); });
+    const std::pair<QPushButton*, void (ControlCentre::*)()> more[] = {{Command3, &ControlCentre::Command3_Click},
+                                                                         {Command4, &ControlCentre::Command4_Click},
+                                                                         {Command9, &ControlCentre::Command9_Click}};
+    for (const auto& [button, click] : more)
+        connect(button, &QPushButton::clicked, this, [this, click] { Act([this, click] { (cc_.*click)(); }); });
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 6; ++i) {
         connect(boxes[i], &QLineEdit::textEdited, this,
@@ -292,7 +309,9 @@ void dbRating::ShowForm() {
         {Label9, &k.Label9}, {Label10, &k.Label10}, {Label11, &k.Label11}};
     for (const auto& [widget, state] : labels) SyncLabel(widget, *state);
     Label7->setFont(CaptionFont(k.label7Font));
-    Label7->resize(Label7->width(), Twips(k.label7Height));
+    // At least as high as its text needs in this font.
+    const int textHeight = k.Label7.caption.empty() ? 0 : Label7->heightForWidth(Label7->width());
+    Label7->resize(Label7->width(), std::max(Twips(k.label7Height), textHeight));
     Pic1->setVisible(k.Pic1);
 
     const std::pair<QPushButton*, const CcButton*> buttons[] = {
@@ -375,6 +394,27 @@ bool dbRating::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) return true;
         if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
             Act([this] { cc_.List1_DblClick(); });
+            return true;
+        }
+        return false;
+    }
+    if (watched == List3->viewport() && type == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The line under the pointer is the file to add.
+        const QModelIndex at = List3->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid()) {
+            const int row = at.row();
+            Act([this, row] { cc_.List3_DblClick(row); });
+        }
+        return true;
+    }
+    if (watched == List2->viewport()) {
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                           type == QEvent::MouseButtonRelease;
+        if (mouse && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            // The right button unmarks the selected participant and never
+            // moves the selection.
+            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List2_RightClick(); });
             return true;
         }
         return false;
