@@ -14,6 +14,8 @@
 
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
+#include "extras/BatchStatement.h"
+#include "extras/Export.h"
 #include "lists/BatchPrint.h"
 #include "print/PrintPages.h"
 #include "platform/qt/InstanceLock.h"
@@ -39,8 +41,9 @@ QString CommandOf(int argc, char** argv) {
         if (a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("--help-all") ||
             a == QLatin1String("--version") || a == QLatin1String("-v"))
             return a;
-        if (a == QLatin1String("--dir") || a == QLatin1String("--from") || a == QLatin1String("--to") ||
-            a == QLatin1String("--pdf") || a == QLatin1String("--text")) {
+        if (a == QLatin1String("--dir") || a == QLatin1String("--drive-a") || a == QLatin1String("--from") ||
+            a == QLatin1String("--to") || a == QLatin1String("--pdf") || a == QLatin1String("--text") ||
+            a == QLatin1String("--html") || a == QLatin1String("--csv")) {
             ++i;
             continue;
         }
@@ -69,10 +72,23 @@ void SetupParser(QCommandLineParser& parser) {
         "                                  ranking, master-id, master-membership, master-name,\n"
         "                                  history-id or history-name. The text form is\n"
         "                                  Windows-1252 with CR LF line ends and a form feed\n"
-        "                                  between pages."));
+        "                                  between pages.\n"
+        "  statement ID (--pdf FILE | --text FILE)\n"
+        "                                  the rating statement of a player (Sys Id or membership\n"
+        "                                  number): every rated duel of the year as the calculation\n"
+        "                                  applies it\n"
+        "  export LIST (--html FILE | --csv FILE)\n"
+        "                                  a list to publish, in UTF-8; LIST is ranking,\n"
+        "                                  master-name or history-name. Writes nothing in the\n"
+        "                                  data directory."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Data directory (default: the current directory)."),
+                      QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("drive-a"),
+                      QStringLiteral("Folder that stands for drive A:, where the sanctioned report files of a small "
+                                     "tournament go (default: the folder A in the data directory, made when first "
+                                     "needed)."),
                       QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("from"), QStringLiteral("calculate: first month (default 1)."),
                       QStringLiteral("M")});
@@ -82,8 +98,12 @@ void SetupParser(QCommandLineParser& parser) {
                       QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("text"), QStringLiteral("print: write the pages to this text file."),
                       QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("html"), QStringLiteral("export: write the list as a web page."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("csv"), QStringLiteral("export: write the list for a spreadsheet."),
+                      QStringLiteral("FILE")});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("calculate or print, or nothing for the window."),
+                                 QStringLiteral("calculate, print, statement or export, or nothing for the window."),
                                  QStringLiteral("[command]"));
 }
 
@@ -114,6 +134,32 @@ int RunCalculate(const QCommandLineParser& parser, const QString& dir) {
     return RunCalculateCommand(cmd, clock, std::cout, std::cerr);
 }
 
+// Pages into a PDF or text file, as the options ask.
+int WritePages(const QCommandLineParser& parser, const std::optional<BatchPages>& pages) {
+    if (!pages) return 1;
+    if (!parser.isSet(QStringLiteral("pdf"))) {
+        const QString path = parser.value(QStringLiteral("text"));
+        return WriteTextPages(pages->pages, path.toLocal8Bit().toStdString(), std::cerr) ? 0 : 1;
+    }
+    const QString path = parser.value(QStringLiteral("pdf"));
+    QtPrinter printer;
+    printer.SetOrientation(pages->orientation);
+    if (!printer.StartPdf(path, PrintFontName, PrintFontSize)) {
+        std::cerr << "dorkat: cannot write " << path.toStdString() << "\n";
+        return 1;
+    }
+    SendPages(printer, pages->pages);
+    return 0;
+}
+
+bool PdfOrText(const QCommandLineParser& parser, const char* command) {
+    if (parser.isSet(QStringLiteral("pdf")) == parser.isSet(QStringLiteral("text"))) {
+        std::cerr << "dorkat: " << command << " needs either --pdf FILE or --text FILE\n";
+        return false;
+    }
+    return true;
+}
+
 // The pages of a list, as printed, into a PDF or text file. It only reads
 // the data directory, so it runs beside an open program window.
 int RunPrint(const QCommandLineParser& parser, const QString& dir) {
@@ -124,30 +170,46 @@ int RunPrint(const QCommandLineParser& parser, const QString& dir) {
                      "history-id or history-name\n";
         return 2;
     }
-    const bool pdf = parser.isSet(QStringLiteral("pdf"));
-    if (pdf == parser.isSet(QStringLiteral("text"))) {
-        std::cerr << "dorkat: print needs either --pdf FILE or --text FILE\n";
-        return 2;
-    }
+    if (!PdfOrText(parser, "print")) return 2;
     QtClock clock;
-    const auto pages = BuildBatchPages(dir.toLocal8Bit().toStdString(), *kind, clock, std::cerr);
-    if (!pages) return 1;
-    if (!pdf) {
-        const QString path = parser.value(QStringLiteral("text"));
-        return WriteTextPages(pages->pages, path.toLocal8Bit().toStdString(), std::cerr) ? 0 : 1;
-    }
-    const QString path = parser.value(QStringLiteral("pdf"));
-    QtPrinter printer;
-    printer.SetOrientation(pages->orientation);
-    if (!printer.StartPdf(path, PrintFontName, PrintFontSize)) {
-        std::cerr << "print: cannot write " << path.toStdString() << "\n";
-        return 1;
-    }
-    SendPages(printer, pages->pages);
-    return 0;
+    return WritePages(parser, BuildBatchPages(dir.toLocal8Bit().toStdString(), *kind, clock, std::cerr));
 }
 
-int RunWindow(QApplication& app, const QString& dir) {
+// A player's rating statement into a PDF or text file; reads only.
+int RunStatement(const QCommandLineParser& parser, const QString& dir) {
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 2) {
+        std::cerr << "dorkat: statement needs one player: his Sys Id or membership number\n";
+        return 2;
+    }
+    if (!PdfOrText(parser, "statement")) return 2;
+    QtClock clock;
+    return WritePages(parser, BuildStatementBatchPages(dir.toLocal8Bit().toStdString(),
+                                                       args[1].toLocal8Bit().toStdString(), clock, std::cerr));
+}
+
+// A list to publish, as a web page or for a spreadsheet; reads only.
+int RunExportCommand(const QCommandLineParser& parser, const QString& dir) {
+    const QStringList args = parser.positionalArguments();
+    const auto kind = args.size() == 2 ? ExportKindFromName(args[1].toStdString()) : std::nullopt;
+    if (!kind) {
+        std::cerr << "dorkat: export needs one list: ranking, master-name or history-name\n";
+        return 2;
+    }
+    const bool html = parser.isSet(QStringLiteral("html"));
+    if (html == parser.isSet(QStringLiteral("csv"))) {
+        std::cerr << "dorkat: export needs either --html FILE or --csv FILE\n";
+        return 2;
+    }
+    const QString path = parser.value(html ? QStringLiteral("html") : QStringLiteral("csv"));
+    QtClock clock;
+    return RunExport(dir.toLocal8Bit().toStdString(), *kind, html ? ExportFormat::Html : ExportFormat::Csv,
+                     path.toLocal8Bit().toStdString(), clock, std::cerr)
+               ? 0
+               : 1;
+}
+
+int RunWindow(QApplication& app, const QString& dir, const QString& driveA) {
     QtDialogs dialogs;
     auto lock = InstanceLock::Take();
     if (!lock) {
@@ -161,6 +223,7 @@ int RunWindow(QApplication& app, const QString& dir) {
     StdRandom random(static_cast<unsigned>(clock.SecondsSinceMidnight()));
     QtPrinter printer;
     AppState state(dataDir, dialogs, clock, random, printer);
+    if (!driveA.isEmpty()) state.DriveAPath = driveA.toLocal8Bit().toStdString();
     dbh window(state);
     dialogs.SetParent(&window);
     printer.SetParent(&window);
@@ -191,9 +254,16 @@ int Dispatch(QCoreApplication& app, const QString& command) {
         std::cerr << "dorkat: no such directory: " << dir.toStdString() << "\n";
         return 2;
     }
-    if (command.isEmpty()) return RunWindow(static_cast<QApplication&>(app), dir);
+    if (command.isEmpty()) {
+        const QString driveA = parser.isSet(QStringLiteral("drive-a"))
+                                   ? QDir(parser.value(QStringLiteral("drive-a"))).absolutePath()
+                                   : QString();
+        return RunWindow(static_cast<QApplication&>(app), dir, driveA);
+    }
     if (command == QLatin1String("calculate")) return RunCalculate(parser, dir);
     if (command == QLatin1String("print")) return RunPrint(parser, dir);
+    if (command == QLatin1String("statement")) return RunStatement(parser, dir);
+    if (command == QLatin1String("export")) return RunExportCommand(parser, dir);
     std::cerr << "dorkat: unknown command " << command.toStdString() << " (see --help)\n";
     return 2;
 }
@@ -206,7 +276,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.22"));
     // Where QSettings keeps the chosen data folder (~/.config/Dorkat/dorkat.conf).
     QCoreApplication::setOrganizationName(QStringLiteral("Dorkat"));
-    if (command == QLatin1String("print") && WantsPdf(argc, argv)) {
+    if ((command == QLatin1String("print") || command == QLatin1String("statement")) && WantsPdf(argc, argv)) {
         // A PDF needs the fonts of a GUI application, which the offscreen
         // platform gives without a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -66,6 +66,11 @@ public:
         if (on_) d_.Busy(false);
         on_ = false;
     }
+    // On again after a question.
+    void Start() {
+        if (!on_) d_.Busy(true);
+        on_ = true;
+    }
 
 private:
     Dialogs& d_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 #include "gui/WindowHost.h"
 
@@ -34,14 +35,15 @@ public:
         bool refreshesStatus = true;   // leaving the window shows the Status panel, refreshed
     };
 
-    // Brings the open window of this kind to the front, or opens one.
-    template <typename W>
-    static W* Open(WindowHost& host) {
+    // Brings the open window of this kind to the front, or opens one; any
+    // further arguments go to the new window's constructor.
+    template <typename W, typename... Args>
+    static W* Open(WindowHost& host, Args&&... args) {
         const Traits& t = W::kTraits;
         if (t.hidesStatus) host.HideStatus();
         const QString name = QString::fromLatin1(t.name);
         if (host.ActivateChild(name)) return static_cast<W*>(host.FindChildWindow(name));
-        auto* window = new W(host);
+        auto* window = new W(host, std::forward<Args>(args)...);
         window->ShowInHost();
         return window;
     }

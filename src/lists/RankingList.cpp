@@ -51,12 +51,6 @@ std::string PositionMovement(int oldPosition, int newPosition, int width) {
 
 bool IsRanked(const PlayerRecord& p) { return p.PlayerStatus == StatusActive && p.Rating > 0; }
 
-namespace {
-
-struct Totals {
-    long won, drawn, lost;
-};
-
 // This year's results plus the earlier years' carried in CarriedTotals
 // (wins in its first 4 characters, draws in the next 3, losses in its last 4).
 Totals TotalsOf(const PlayerRecord& p) {
@@ -69,8 +63,6 @@ Totals TotalsOf(const PlayerRecord& p) {
     }
     return t;
 }
-
-}  // namespace
 
 std::vector<int> RankingPrintOrder(const PlayerTable& players) {
     std::vector<std::string> keys;

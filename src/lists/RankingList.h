@@ -29,6 +29,12 @@ std::string RatingMovement(const PlayerRecord& p);
 // and its sign; nothing when he has not moved or was not in the old list.
 std::string PositionMovement(int oldPosition, int newPosition, int width);
 
+// A player's wins, draws and losses with the earlier years' carried totals.
+struct Totals {
+    long won, drawn, lost;
+};
+Totals TotalsOf(const PlayerRecord& p);
+
 // Players on the ranking list: active, with a rating above 0.
 bool IsRanked(const PlayerRecord& p);
 // The printed order: rating, wins, draws, losses, name, Sys Id, each

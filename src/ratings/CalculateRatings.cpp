@@ -11,6 +11,7 @@
 #include "results/ResultFileNames.h"
 #include "results/TournamentRegister.h"
 #include "results/TournamentResultFile.h"
+#include "store/RestorePoints.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -264,7 +265,9 @@ struct Tournament {
 // The run's working table and arithmetic.
 class Run {
 public:
-    explicit Run(const AppState& s) : setup_(s.Setup), count_(s.Players.PlayerCount) {
+    Run(const AppState& s, DuelObserver* observer)
+        : setup_(s.Setup), count_(s.Players.PlayerCount), observer_(observer),
+          watched_(observer ? observer->Watched() : -1) {
         const size_t n = static_cast<size_t>(count_) + 1;
         rating_.assign(n, 0.0);
         pending_.assign(n, 0.0);
@@ -283,20 +286,24 @@ public:
                 rating_[k] = stored < 1 ? p.PrimoRating : stored;
             }
         }
+        if (watched_ >= 1 && watched_ <= count_) observer_->Started(rating_[watched_]);
     }
 
     // Goes through the month's lines in sorted order, day by day.
-    void Month(MonthLines& lines) {
+    void Month(MonthLines& lines, int month) {
+        month_ = month;
         if (lines.Count() == 0) return;
         // Gathered first: the loads do not wait on the arithmetic.
         const auto& order = lines.SortOrder();
         sorted_.resize(order.size());
         for (size_t k = 0; k < order.size(); ++k) sorted_[k] = lines[order[k]];
         std::uint16_t day = sorted_.front().day;
+        day_ = day;
         for (const LineFacts& line : sorted_) {
             if (line.day > day) {
                 CloseDay();
                 day = line.day;
+                day_ = day;
             }
             Handle(line);
         }
@@ -306,6 +313,10 @@ public:
         for (int k = 1; k <= count_; ++k) {
             rating_[k] += pending_[k];
             pending_[k] = 0;
+        }
+        if (watchedPlayed_) {
+            watchedPlayed_ = false;
+            observer_->DayClosed(month_, DayText(day_), rating_[watched_]);
         }
     }
 
@@ -339,13 +350,39 @@ private:
             const double adjustment = draw ? k1 * (0.5 - e1) : k1 * (1 - e1);
             pending_[p1] += adjustment;
             (draw ? drawn_ : won_)[p1] += 1;
+            if (p1 == watched_) Tell(p2, r1, r2, e1, draw ? 0.5 : 1, k1, adjustment);
         }
         if (p2) {
             const double k2 = Constant(r2);
             const double adjustment = draw ? k2 * (0.5 - e2) : k2 * (0 - e2);
             pending_[p2] += adjustment;
             (draw ? drawn_ : lost_)[p2] += 1;
+            if (p2 == watched_) Tell(p1, r2, r1, e2, draw ? 0.5 : 0, k2, adjustment);
         }
+    }
+
+    void Tell(int opponent, double own, double other, double expectancy, double score, double constant,
+              double adjustment) {
+        watchedPlayed_ = true;
+        AppliedDuel d;
+        d.Month = month_;
+        d.Day = DayText(day_);
+        d.Opponent = opponent;
+        d.OwnRating = own;
+        d.OpponentRating = other;
+        d.Expectancy = expectancy;
+        d.Group = own <= setup_.Group1Limit ? 1 : own <= setup_.Group2Limit ? 2 : 3;
+        d.Constant = constant;
+        d.Score = score;
+        d.Adjustment = adjustment;
+        observer_->Applied(d);
+    }
+
+    static std::string DayText(std::uint16_t day) {
+        std::string t;
+        if (day >> 8) t += static_cast<char>(day >> 8);
+        if (day & 0xFF) t += static_cast<char>(day & 0xFF);
+        return t;
     }
 
     double Constant(double r) const {
@@ -370,6 +407,11 @@ private:
 
     const SetupRecord& setup_;
     int count_;
+    DuelObserver* observer_;
+    int watched_;  // -1: nobody
+    bool watchedPlayed_ = false;
+    int month_ = 0;
+    std::uint16_t day_ = 0;
     std::vector<LineFacts> sorted_;
     std::vector<double> rating_, pending_, won_, drawn_, lost_;
     static constexpr int kSpan = 8192;
@@ -396,7 +438,7 @@ void Events(AppState& s) { s.dialogs.ProcessEvents(); }
 }  // namespace
 
 CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, CalculationProgress* progress,
-                                   CalculationMode mode) {
+                                   CalculationMode mode, DuelObserver* observer) {
     CalculationProgress none;
     CalculationProgress& show = progress ? *progress : none;
     CalculationResult result;
@@ -407,7 +449,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
     Events(s);
 
     // 1. Start ratings.
-    Run run(s);
+    Run run(s, observer);
     run.StartRatings(s, fromMonth);
 
     // 2. Start time.
@@ -443,6 +485,18 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
         }
     }
 
+    // The player and statistics files are rewritten at the end; a restore
+    // point keeps them as they are now.
+    if (mode != CalculationMode::Trace &&
+        !BeforeBulkChange(s, "Calculation of ratings, months " + std::to_string(fromMonth) + " to " +
+                                 std::to_string(toMonth),
+                          {PlayerFileName, StatsFileName})) {
+        result.Abandoned = true;
+        show.RunEnded();
+        Events(s);
+        return result;
+    }
+
     // 4. Month by month.
     const std::string today = TodayText(s.clock.Today());
     const Identifier ids(s.Players);
@@ -476,13 +530,20 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
         }
 
         result.ResultsCollected += static_cast<long>(lines.Count());
-        run.Month(lines);
+        run.Month(lines, m);
 
         run.CloseDay();
-        for (int k = 1; k <= count; ++k) Store(s.Stats.At(m + 1, k), run.Rating(k));
+        if (mode != CalculationMode::Trace)
+            for (int k = 1; k <= count; ++k) Store(s.Stats.At(m + 1, k), run.Rating(k));
     }
 
     // 7. End of the run.
+    if (mode == CalculationMode::Trace) {
+        result.Calculations = run.calculations;
+        result.UnusableFound = run.unusable;
+        show.RunEnded();
+        return result;
+    }
     s.RankingCache.Clear();
     const long ended = s.clock.SecondsSinceMidnight();
     result.ElapsedSeconds = ended >= started ? ended - started : ended + 86400 - started;

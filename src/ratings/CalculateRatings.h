@@ -38,6 +38,35 @@ enum class CalculationMode {
     // Asks nothing and shows nothing: unvalidated tournaments are left out
     // (as after OK) and named in the result, which carries the report.
     Batch,
+    // Asks, shows and writes nothing and leaves the stores as they were: a
+    // run made only to be watched (the rating statement).
+    Trace,
+};
+
+// One duel as the run applied it, seen from the watched player.
+struct AppliedDuel {
+    int Month = 0;
+    std::string Day;            // the day as the run orders it: the date's last two characters
+    int Opponent = 0;           // Sys Id; 0 when the id names no player (rated at the default)
+    double OwnRating = 0;       // the whole-number ratings the run used
+    double OpponentRating = 0;
+    double Expectancy = 0;      // his win expectancy
+    int Group = 0;              // K group 1, 2 or 3 of his rating
+    double Constant = 0;        // its adjustment constant
+    double Score = 0;           // 1 won, 0.5 drawn, 0 lost
+    double Adjustment = 0;      // what the duel added to his rating at the day's close
+};
+
+// Told of every duel of one player, in the order the run applies them.
+class DuelObserver {
+public:
+    virtual ~DuelObserver() = default;
+    virtual int Watched() const = 0;
+    // His rating at the start of the run.
+    virtual void Started(double /*rating*/) {}
+    virtual void Applied(const AppliedDuel& duel) = 0;
+    // A day on which he played has closed: his rating now.
+    virtual void DayClosed(int month, const std::string& day, double rating) = 0;
 };
 
 struct CalculationResult {
@@ -56,7 +85,9 @@ struct CalculationResult {
 // of the rating year from the month files and the validated registered
 // tournaments, writes Rating, Won, Drawn, Lost and the month-end statistics,
 // saves the player and statistics files and empties the ranking cache.
+// An observer is told of every duel of the player it watches.
 CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, CalculationProgress* progress = nullptr,
-                                   CalculationMode mode = CalculationMode::Interactive);
+                                   CalculationMode mode = CalculationMode::Interactive,
+                                   DuelObserver* observer = nullptr);
 
 }  // namespace dorkat

@@ -16,6 +16,7 @@ bool MayOpen(AppState& s, MenuEntry entry) {
     switch (entry) {
         case MenuEntry::Setup:
         case MenuEntry::Players:
+        case MenuEntry::RestorePoints:
             return loaded;
         case MenuEntry::ControlCentre:
         case MenuEntry::Utilities:

@@ -17,6 +17,7 @@ enum class MenuEntry {
     RatingHistory,
     PrintList,
     PrintHistory,
+    RestorePoints,
 };
 
 // The guard of a main-menu entry: shows its message (and beep) when it

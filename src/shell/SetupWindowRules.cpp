@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "store/EntryText.h"
+#include "store/RestorePoints.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -62,6 +63,9 @@ RollBack RollBackRatingYear(AppState& s, int year) {
                           Buttons::Ok, Icon::Exclamation, kRollBackTitle);
         return RollBack::Refused;
     }
+    if (!BeforeBulkChange(s, "Roll-back of the rating year to " + y,
+                          {PlayerFileName, oldFile, SetupFileName, StatsFileName}))
+        return RollBack::Refused;
     // Replacing the player file in one step leaves either the old or the
     // restored file, never none.
     const IoResult written = s.dir.Write(PlayerFileName, *bytes);

@@ -35,6 +35,9 @@ struct AppState {
     int DataLoaded = 0;
     int LinesPerPage = DefaultLinesPerPage;
     int PrintWidth = DefaultPrintWidth;
+    // The folder that stands for drive A: (sanctioned report files); empty
+    // means the folder "A" in the data directory.
+    std::string DriveAPath;
 };
 
 // Whole-file writers of the three stores and the player append. They

@@ -36,6 +36,7 @@ void UtilWindow::Option3_Click() {
     form_.List1Visible = true;
     // The delete button belongs to a list; there is none yet.
     form_.Command5Visible = false;
+    form_.Command7Visible = false;
     form_.Text1.clear();
     form_.Text1Visible = true;
     form_.focus = UtilForm::Focus::Text1;
@@ -48,6 +49,7 @@ void UtilWindow::Option1_Click() {
     form_.List1Visible = true;
     form_.Label2Visible = false;
     form_.Command5Visible = false;
+    form_.Command7Visible = false;
     form_.Command6Enabled = false;
     form_.Label1 = "Enter Search string.\r\rFrom left to right:\rSys Id, name, current rating, MbShip No";
     form_.Label1Visible = true;
@@ -63,6 +65,7 @@ void UtilWindow::Option2_Click() {
     form_.List1Visible = true;
     form_.Command6Enabled = false;
     form_.Command5Visible = false;
+    form_.Command7Visible = false;
     form_.Label1Visible = false;
     form_.Label2Visible = false;
     form_.List1 = DeletedPlayers(s_.Players);
@@ -80,6 +83,7 @@ void UtilWindow::Option4_Click() {
     form_.Label1Visible = true;
     form_.Label2Visible = false;
     form_.Command5Visible = false;
+    form_.Command7Visible = false;
     form_.Command6Enabled = false;
 }
 
@@ -91,6 +95,7 @@ void UtilWindow::Option6_Click() {
     form_.List1Selected = -1;
     form_.Label2Visible = false;
     form_.Command5Visible = false;
+    form_.Command7Visible = false;
     form_.Command6Enabled = false;
     form_.Label1.clear();
     form_.Label1Visible = false;
@@ -165,6 +170,7 @@ void UtilWindow::ListAdjustments() {
     std::vector<std::string> unreadable;
     form_.List1 = TransactionList(s_.dir, s_.Players, s_.Setup.RatingYear, player, &unreadable);
     form_.Command5Visible = true;
+    form_.Command7Visible = true;
     form_.List1Selected = static_cast<int>(form_.List1.size()) - 1;
     s_.dialogs.Busy(false);
     if (!unreadable.empty()) {
@@ -192,6 +198,10 @@ void UtilWindow::Command5_Click() {
     form_.List1.erase(form_.List1.begin() + form_.List1Selected);
     form_.List1Selected = -1;
     form_.Text1.clear();
+}
+
+int UtilWindow::StatementPlayer() const {
+    return form_.option == UtilForm::Option::Option3 && form_.Command7Visible ? listed_.SysId : 0;
 }
 
 void UtilWindow::Command6_Click() {

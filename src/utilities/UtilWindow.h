@@ -32,6 +32,7 @@ struct UtilForm {
     std::string Text1;
     bool Command6Enabled = false;  // Print
     bool Command5Visible = false;  // Delete transaction
+    bool Command7Visible = false;  // Statement
     Focus focus = Focus::None;
 };
 
@@ -66,6 +67,8 @@ public:
     void Command1_Click();  // Enter
     void Command5_Click();  // Delete transaction
     void Command6_Click();  // Print
+    // The player whose rating statement the Statement button shows; 0 for none.
+    int StatementPlayer() const;
 
 private:
     void Notify();

@@ -7,6 +7,7 @@
 
 #include "results/ResultFileNames.h"
 #include "results/TournamentRegister.h"
+#include "store/RestorePoints.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -121,6 +122,9 @@ bool NewYearConversion(AppState& s) {
     // The roll-back of the setup window depends on this copy, so the year
     // does not move on without it.
     const std::string copy = YearlyPlayerCopy(year);
+    if (!BeforeBulkChange(s, "New Year conversion " + std::to_string(year) + " to " + std::to_string(year + 1),
+                          {PlayerFileName, StatsFileName, SetupFileName, copy}))
+        return false;
     if (const IoResult r = s.dir.Copy(PlayerFileName, copy); !r) {
         s.dialogs.Beep();
         s.dialogs.Message("The file of players could not be backed up as '" + copy + "':\r" + r.error +
@@ -168,9 +172,17 @@ bool NewYearConversion(AppState& s) {
 }
 
 bool ChangeRatingsToDefault(AppState& s) {
-    s.dialogs.Busy(true);
     const int year = s.Setup.RatingYear;
     const std::string y = std::to_string(year);
+    std::vector<std::string> touched = {PlayerFileName,         StatsFileName,        SetupFileName,
+                                        RegisterFileName(year), OldRankingFileName,   "player" + y + ".old",
+                                        "ratstat" + y + ".old", "zepr" + y + ".old", "orank.old"};
+    for (int month = 1; month <= 12; ++month) {
+        touched.push_back(MonthFileName(year, month));
+        touched.push_back("rs" + y + TwoDigitMonth(month) + ".old");
+    }
+    if (!BeforeBulkChange(s, "Change of ratings to default", touched)) return false;
+    s.dialogs.Busy(true);
     // The ".old" copies are the only way back to the ratings and the
     // register of before, so nothing is changed unless they are made. A
     // file that is not there has nothing to keep.

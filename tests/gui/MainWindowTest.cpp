@@ -46,7 +46,8 @@ TEST(MainWindow, OpensOnAPreparedDirectoryWithMenusAndStatus) {
     EXPECT_EQ(menus, (QStringList{"dbfile=&File", "mnuman=&Edit", "mnuratings=Perf&orm", "mnuview=&View",
                                   "mnupr=&Print", "mnurm=Re&adMe"}));
     auto menu = [&](const char* name) { return w.menuBar()->findChild<QMenu*>(name); };
-    EXPECT_EQ(MenuTexts(menu("dbfile")), (QStringList{"mnusetup=&Setup", "mnuexit=E&xit"}));
+    EXPECT_EQ(MenuTexts(menu("dbfile")), (QStringList{"mnusetup=&Setup", "mnurestore=&Restore Points", "mnuexport=Export &Lists",
+                                                       "mnuexit=E&xit"}));
     EXPECT_EQ(MenuTexts(menu("mnuman")), (QStringList{"mnuplay=&Players", "mnukey=&Control Centre",
                                                       "mnuutil=&Utilities", "mnutour=&Swiss Tournament",
                                                       "mnucopc=Copy to Clip&Board"}));

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "results/ResultFileNames.h"
+#include "store/ImportFingerprints.h"
+#include "store/RestorePoints.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -101,6 +104,12 @@ void AddResultsFromFileOption::ImportResultFile() {
         return;
     }
 
+    // The same content imported again would count every duel twice.
+    busy.Done();
+    if (!ConfirmNotImportedBefore(s, path_, *bytes)) return;
+    bytes_ = *bytes;
+    busy.Start();
+
     form.List1.width = 5415;
     form.List1.height = 6300;
     form.List1.Clear();
@@ -157,6 +166,7 @@ void AddResultsFromFileOption::AddErrorFree() {
                           Icon::Question, "What to do with error free imported file") == Answer::Yes;
     // The results are in the month files before the file they came from
     // may go.
+    if (!RestorePointBeforeWriting()) return;
     BusyPointer busy(s.dialogs);
     const IoResult written = WriteImportedResults(s.dir, s.Setup.RatingYear, form.List1.lines);
     busy.Done();
@@ -165,6 +175,7 @@ void AddResultsFromFileOption::AddErrorFree() {
         s.dialogs.Message("Error writing file\r\r" + written.error);
         return;
     }
+    AfterImport(s, path_, bytes_);
     if (erase) {
         ChosenFile file(path_);
         const IoResult removed = file.folder.Remove(file.name);
@@ -265,6 +276,9 @@ void AddResultsFromFileOption::Command4_Click() {
                           Buttons::Ok, Icon::Information, "Errors in imported file");
         return;
     }
+    busy.Done();
+    if (!RestorePointBeforeWriting()) return;
+    busy.Start();
     const IoResult written = WriteImportedResults(s.dir, s.Setup.RatingYear, form.List1.lines);
     busy.Done();
     if (!written) {
@@ -272,11 +286,19 @@ void AddResultsFromFileOption::Command4_Click() {
         s.dialogs.Message("Error writing file\r\r" + written.error);
         return;
     }
+    AfterImport(s, path_, bytes_);
     s.dialogs.Message(
         "Validated results successfully added to month files\r\r"
         "Don't import this file again (better move, rename or erase)");
     ResetControlCentre();
     Window().Option_Click(CcOption::FileOverview);
+}
+
+bool AddResultsFromFileOption::RestorePointBeforeWriting() {
+    AppState& s = State();
+    std::vector<std::string> months;
+    for (int m = 1; m <= 12; ++m) months.push_back(MonthFileName(s.Setup.RatingYear, m));
+    return BeforeBulkChange(s, "Import of " + path_, months);
 }
 
 }  // namespace dorkat

@@ -6,6 +6,7 @@
 #include "controlcentre/TournamentValidation.h"
 #include "results/ResultFileNames.h"
 #include "results/TournamentRegister.h"
+#include "store/RestorePoints.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -133,6 +134,10 @@ void AddTournamentOption::AddTournamentFile() {
         s.dialogs.Message(modified ? "File Date is not current rating year" : "The file " + file + " cannot be found");
         return End();
     }
+    // The tournament file gets its mark, the register its name, and new
+    // players may go into the player file: a restore point keeps them.
+    if (!BeforeBulkChange(s, "Adding tournament " + file, {file, RegisterFileName(s.Setup.RatingYear), PlayerFileName}))
+        return End();
 
     // A register that cannot be read counts as holding nothing: the name is
     // then appended, which makes a missing register anew.

@@ -3,6 +3,7 @@
 #include "results/ResultFileNames.h"
 #include "results/TournamentRegister.h"
 #include "store/SortedTextList.h"
+#include "store/RestorePoints.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -82,6 +83,7 @@ void RemoveTournamentOption::RemoveSelected() {
             if (name != removed && IsTournamentLine(other)) kept.push_back(name);
         }
     }
+    if (!BeforeBulkChange(s, "Removal of tournament " + removed, {RegisterFileName(listedYear_)})) return;
     // No name left: the register holds the placeholder alone.
     if (!ReportWrite(s, WriteRegister(s.dir, listedYear_, kept))) return;
     s.dialogs.Message(removed + " is removed from the file of rating adjusting tournaments");

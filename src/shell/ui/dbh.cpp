@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "controlcentre/ui/dbRating.h"
+#include "extras/Export.h"
+#include "extras/ui/dbRestore.h"
 #include "help/UserGuide.h"
 #include "help/ui/Help.h"
 #include "lists/MasterLists.h"
@@ -31,6 +33,7 @@
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbSetup.h"
 #include "shell/ui/dbhoved.h"
+#include "smalltournament/ui/dbLocal.h"
 #include "store/AppState.h"
 #include "utilities/ui/dbUtil.h"
 
@@ -65,6 +68,13 @@ void dbh::BuildMenus() {
     };
     QMenu* file = menu("dbfile", "&File");
     Entry(file, "mnusetup", "&Setup", &dbh::mnusetup_Click);
+    Entry(file, "mnurestore", "&Restore Points", &dbh::mnurestore_Click);
+    QMenu* exportMenu = file->addMenu(QStringLiteral("Export &Lists"));
+    exportMenu->setObjectName(QStringLiteral("mnuexport"));
+    exportMenu->menuAction()->setObjectName(QStringLiteral("mnuexport"));
+    Entry(exportMenu, "mnuexp1", "&Ranking List", &dbh::mnuexp1_Click);
+    Entry(exportMenu, "mnuexp2", "Master List by &Name", &dbh::mnuexp2_Click);
+    Entry(exportMenu, "mnuexp3", "Rating &History by Name", &dbh::mnuexp3_Click);
     file->addSeparator();
     Entry(file, "mnuexit", "E&xit", &dbh::ExitSequence);
 
@@ -224,6 +234,21 @@ void dbh::mnusetup_Click() {
     dbSetup::Open(*this);
 }
 
+void dbh::mnurestore_Click() {
+    if (MayOpen(state_, MenuEntry::RestorePoints)) dbRestore::Open(*this);
+}
+
+// The lists to publish, as a web page or for a spreadsheet.
+void dbh::mnuexp1_Click() {
+    if (MayOpen(state_, MenuEntry::RankingList)) ExportList(state_, ExportKind::Ranking);
+}
+void dbh::mnuexp2_Click() {
+    if (MayOpen(state_, MenuEntry::MasterList)) ExportList(state_, ExportKind::MasterName);
+}
+void dbh::mnuexp3_Click() {
+    if (MayOpen(state_, MenuEntry::RatingHistory)) ExportList(state_, ExportKind::HistoryName);
+}
+
 void dbh::mnuplay_Click() {
     if (!MayOpen(state_, MenuEntry::Players)) return;
     dbPlayer::Open(*this);
@@ -247,8 +272,9 @@ void dbh::mnucalc_Click() {
 void dbh::mnuquery_Click() {
     if (MayOpen(state_, MenuEntry::RatingQuery)) Query::Open(*this);
 }
-// Entries whose windows are not there yet run their guard and stop.
-void dbh::mnu_lt_Click() { MayOpen(state_, MenuEntry::SmallTournament); }
+void dbh::mnu_lt_Click() {
+    if (MayOpen(state_, MenuEntry::SmallTournament)) dbLocal::Open(*this);
+}
 void dbh::mnuv1_Click() {
     if (MayOpen(state_, MenuEntry::RankingList)) ShowListView(*this, RankingListView(state_));
 }

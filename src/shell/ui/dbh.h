@@ -51,6 +51,10 @@ private:
 
     // Menu handlers, in menu order.
     void mnusetup_Click();
+    void mnurestore_Click();
+    void mnuexp1_Click();
+    void mnuexp2_Click();
+    void mnuexp3_Click();
     void mnuplay_Click();
     void mnukey_Click();
     void mnuutil_Click();

@@ -13,6 +13,7 @@
 
 #include "gui/Widgets.h"
 #include "platform/qt/QtText.h"
+#include "utilities/ui/dbStatement.h"
 
 namespace dorkat {
 
@@ -53,6 +54,9 @@ void dbUtil::Build() {
     Command6 = new QPushButton(QStringLiteral("&Print"), this);
     Command5 = new WrapButton(QStringLiteral("&Delete transaction"), this);
     Command2 = new QPushButton(QStringLiteral("E&xit"), this);
+    Command7 = new QPushButton(QStringLiteral("S&tatement"), this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    Command7->hide();
 
     const struct {
         QObject* w;
@@ -95,6 +99,7 @@ void dbUtil::Build() {
     Place(Command6, 6540, 3840, 1500, 435);
     Place(Command5, 6540, 4380, 1500, 615);
     Place(Command2, 6540, 5865, 1500, 435);
+    Place(Command7, 6540, 5130, 1500, 435);
 
     auto option = [this](QRadioButton* b, void (UtilWindow::*click)()) {
         connect(b, &QRadioButton::clicked, this, [this, click] { Act([this, click] { (core_.*click)(); }); });
@@ -112,6 +117,10 @@ void dbUtil::Build() {
     connect(Command5, &QPushButton::clicked, this, [this] { Act([this] { core_.Command5_Click(); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { Act([this] { core_.Command6_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &TaskWindow::CloseWindow);
+    // The statement explains the listed player's rating duel by duel.
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        if (const int id = core_.StatementPlayer()) dbStatement::Open(Host(), id);
+    });
 }
 
 // 500 twips from the top, centred across the work area.
@@ -168,6 +177,7 @@ void dbUtil::ShowForm() {
     Text1->setVisible(f.Text1Visible);
     Command6->setEnabled(f.Command6Enabled);
     Command5->setVisible(f.Command5Visible);
+    Command7->setVisible(f.Command7Visible);
     if (f.focus == UtilForm::Focus::Text1 && Text1->isVisible()) Text1->setFocus();
 }
 

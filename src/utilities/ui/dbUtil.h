@@ -38,6 +38,7 @@ public:
     QPushButton* Command6 = nullptr;
     QPushButton* Command5 = nullptr;
     QPushButton* Command2 = nullptr;
+    QPushButton* Command7 = nullptr;  // Statement
 
 protected:
     void ShowForm() override;

@@ -1,0 +1,219 @@
+#include "store/RestorePoints.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <system_error>
+
+#include "store/AppState.h"
+
+namespace fs = std::filesystem;
+
+namespace dorkat {
+
+namespace {
+
+constexpr const char* kListName = "point.txt";
+
+std::string Stamp(const Clock& clock, bool forFolder) {
+    const Date d = clock.Today();
+    const long t = clock.SecondsSinceMidnight();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, forFolder ? "%04d%02d%02d-%02ld%02ld%02ld" : "%04d-%02d-%02d %02ld:%02ld:%02ld",
+                  d.year, d.month, d.day, t / 3600, t / 60 % 60, t % 60);
+    return buf;
+}
+
+std::string FormatList(const RestorePointInfo& p) {
+    std::string text = "action=" + p.Action + "\r\nwhen=" + p.When + "\r\n";
+    for (const auto& f : p.Files) text += "file=" + f + "\r\n";
+    for (const auto& f : p.Absent) text += "absent=" + f + "\r\n";
+    return text;
+}
+
+std::optional<RestorePointInfo> ParseList(const std::string& folder, const std::string& text) {
+    RestorePointInfo p;
+    p.Folder = folder;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        start = end + 1;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        // A name with a path in it would reach outside the data directory.
+        const bool bare = value.find_first_of("/\\:") == std::string::npos && value != "." && value != "..";
+        if (key == "action")
+            p.Action = value;
+        else if (key == "when")
+            p.When = value;
+        else if (key == "file" && bare && !value.empty())
+            p.Files.push_back(value);
+        else if (key == "absent" && bare && !value.empty())
+            p.Absent.push_back(value);
+    }
+    if (p.When.empty()) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+RestorePoints::RestorePoints(DataDir& dir, const Clock& clock) : dir_(dir), clock_(clock) {}
+
+std::string RestorePoints::Root() const { return (fs::path(dir_.Path()) / RestoreFolderName).string(); }
+
+IoResult RestorePoints::Make(const std::string& action, const std::vector<std::string>& files) {
+    std::error_code ec;
+    fs::create_directories(Root(), ec);
+    if (ec) return IoResult::Fail("Cannot create the folder " + Root() + ": " + ec.message());
+    const std::string base = Stamp(clock_, true);
+    std::string folder = base;
+    for (int n = 2; fs::exists(fs::path(Root()) / folder, ec); ++n) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "-%02d", n);
+        folder = base + suffix;
+    }
+    const fs::path path = fs::path(Root()) / folder;
+    fs::create_directory(path, ec);
+    if (ec) return IoResult::Fail("Cannot create the folder " + path.string() + ": " + ec.message());
+
+    RestorePointInfo info;
+    info.Folder = folder;
+    info.When = Stamp(clock_, false);
+    info.Action = action;
+    FsDataDir point(path.string());
+    auto fail = [&](const std::string& why) {
+        fs::remove_all(path, ec);
+        return IoResult::Fail(why);
+    };
+    std::vector<std::string> seen;
+    for (const std::string& name : files) {
+        // The same file named twice (in another case) is copied once.
+        const std::string resolved = dir_.Resolve(name);
+        if (std::find(seen.begin(), seen.end(), resolved) != seen.end()) continue;
+        seen.push_back(resolved);
+        if (!dir_.Exists(name)) {
+            info.Absent.push_back(name);
+            continue;
+        }
+        const auto bytes = dir_.Read(name);
+        if (!bytes) return fail("Cannot read " + resolved);
+        const std::string stored = fs::path(resolved).filename().string();
+        if (const IoResult r = point.Write(stored, *bytes); !r) return fail(r.error);
+        info.Files.push_back(stored);
+    }
+    if (const IoResult r = point.Write(kListName, FormatList(info)); !r) return fail(r.error);
+    Prune();
+    return {};
+}
+
+std::vector<RestorePointInfo> RestorePoints::List() const {
+    std::vector<RestorePointInfo> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(Root(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_directory(ec)) continue;
+        const std::string folder = it->path().filename().string();
+        FsDataDir point(it->path().string());
+        if (const auto text = point.Read(kListName))
+            if (auto info = ParseList(folder, *text)) out.push_back(std::move(*info));
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.Folder > b.Folder; });
+    return out;
+}
+
+IoResult RestorePoints::Restore(const RestorePointInfo& wanted) {
+    // Everything is read before anything is written.
+    FsDataDir point((fs::path(Root()) / wanted.Folder).string());
+    const auto list = point.Read(kListName);
+    const auto info = list ? ParseList(wanted.Folder, *list) : std::nullopt;
+    if (!info) return IoResult::Fail("The restore point " + wanted.Folder + " cannot be read.");
+    std::map<std::string, std::string> back;
+    for (const std::string& name : info->Files) {
+        const auto bytes = point.Read(name);
+        if (!bytes) return IoResult::Fail("Cannot read " + point.Resolve(name));
+        back[name] = *bytes;
+    }
+    std::vector<std::string> touched = info->Files;
+    touched.insert(touched.end(), info->Absent.begin(), info->Absent.end());
+    // What is there now, for the point of what the restore replaces and
+    // for putting it back should a write fail.
+    std::map<std::string, std::optional<std::string>> now;
+    for (const std::string& name : touched) {
+        if (!dir_.Exists(name)) {
+            now[name] = std::nullopt;
+            continue;
+        }
+        const auto bytes = dir_.Read(name);
+        if (!bytes) return IoResult::Fail("Cannot read " + dir_.Resolve(name));
+        now[name] = *bytes;
+    }
+    if (const IoResult r = Make("Before restoring " + info->When + " (" + info->Action + ")", touched); !r) return r;
+
+    std::vector<std::string> done;
+    auto undo = [&](const std::string& why) {
+        for (const std::string& name : done) {
+            if (now[name])
+                dir_.Write(name, *now[name]);
+            else
+                dir_.Remove(name);
+        }
+        return IoResult::Fail(why + "\rThe files have been left as they were.");
+    };
+    for (const std::string& name : info->Files) {
+        if (const IoResult r = dir_.Write(name, back[name]); !r) return undo(r.error);
+        done.push_back(name);
+    }
+    for (const std::string& name : info->Absent) {
+        if (!dir_.Exists(name)) continue;
+        if (const IoResult r = dir_.Remove(name); !r) return undo(r.error);
+        done.push_back(name);
+    }
+    return {};
+}
+
+int RestorePoints::Keep() const {
+    FsDataDir root(Root());
+    if (const auto text = root.Read(RestoreKeepFileName)) {
+        try {
+            const int n = std::stoi(*text);
+            if (n >= 1) return n;
+        } catch (...) {
+        }
+    }
+    return DefaultRestoreKeep;
+}
+
+IoResult RestorePoints::SetKeep(int count) {
+    if (count < 1) return IoResult::Fail("At least one restore point must be kept.");
+    std::error_code ec;
+    fs::create_directories(Root(), ec);
+    if (ec) return IoResult::Fail("Cannot create the folder " + Root() + ": " + ec.message());
+    FsDataDir root(Root());
+    if (IoResult r = root.Write(RestoreKeepFileName, std::to_string(count) + "\r\n"); !r) return r;
+    Prune();
+    return {};
+}
+
+void RestorePoints::Prune() {
+    const auto points = List();
+    const size_t keep = static_cast<size_t>(Keep());
+    std::error_code ec;
+    for (size_t i = keep; i < points.size(); ++i) fs::remove_all(fs::path(Root()) / points[i].Folder, ec);
+}
+
+bool BeforeBulkChange(AppState& s, const std::string& action, const std::vector<std::string>& files) {
+    RestorePoints points(s.dir, s.clock);
+    const IoResult r = points.Make(action, files);
+    if (r) return true;
+    s.dialogs.Beep();
+    return s.dialogs.Message("A restore point could not be made before this action:\r" + r.error +
+                                 "\r\rDo you want to go on without one?",
+                             Buttons::YesNo, Icon::Exclamation, "Restore point") == Answer::Yes;
+}
+
+}  // namespace dorkat

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "WidgetFinders.h"
+#include "shell/ui/dbh.h"
+#include "smalltournament/ui/dbLocal.h"
+#include "smalltournament/ui/dbLocal2.h"
+#include "support/Doubles.h"
+
+using namespace dorkat;
+using namespace dorkat::test;
+
+namespace {
+
+void PrepareDirectory(Fixture& f, int players) {
+    f.tmp.Put("rfast.kvl", "\"Club List\",1600,2026,0,400\r\n2099\r\n2399\r\n32\r\n24\r\n16\r\n\r\n");
+    std::string p, s;
+    for (int i = 1; i <= players; ++i) {
+        p += std::to_string(i) + ",\"P" + std::to_string(10 + i) + "\",\"\"," + std::to_string(10000 + i) + "," +
+             std::to_string(1500 + 10 * i) + "," + std::to_string(1500 + 10 * i) + ",0,0,0,0,0,\r\n";
+        for (int k = 0; k < 13; ++k) s += "1600\r\n";
+    }
+    f.tmp.Put("player.kvl", p);
+    f.tmp.Put("ratstat.kvl", s);
+}
+
+void Click(QListWidget* list, int row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void Trigger(QWidget* w, const char* action) {
+    auto* a = w->findChild<QAction*>(QString::fromLatin1(action));
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+}
+
+}  // namespace
+
+TEST(SmallTournamentGui, SelectGroupMakeTheProgramEnterAResultAndComeBack) {
+    Fixture f;
+    PrepareDirectory(f, 8);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    main.show();
+    Trigger(&main, "mnu_lt");
+    auto* local = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->windowTitle().toStdString(), LocalWindow::Caption);
+    auto* list9 = Find<QListWidget>(local, "List9");
+    ASSERT_EQ(list9->count(), 8);
+    for (int i = 0; i < 8; ++i) Click(list9, i);
+    EXPECT_EQ(Find<QLineEdit>(local, "Text1")->text(), "8");
+    EXPECT_EQ(Lines(Find<QListWidget>(local, "List11")).size(), 8);
+    Trigger(local, "ltmnu_groups");
+    EXPECT_EQ(Lines(Find<QListWidget>(local, "List1")), (QStringList{"Group 1", "P18", "P15", "P13", "P11"}));
+
+    f.dialogs.answers = {Answer::Ok, Answer::No};
+    Trigger(local, "ltmnu_match");
+    QApplication::processEvents();
+    auto* manage = qobject_cast<dbLocal2*>(main.FindChildWindow("dbLocal2"));
+    ASSERT_NE(manage, nullptr);
+    auto* list1 = Find<QListWidget>(manage, "List1");
+    ASSERT_EQ(list1->count(), 12);
+    EXPECT_EQ(list1->item(0)->text().toStdString(), " -    1 1 P18 - P15");
+    EXPECT_EQ(list1->item(6)->data(Qt::UserRole).toInt(), 203);
+
+    // Typing into the result boxes and Enter.
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text1"), "1");
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text2"), "2");
+    EXPECT_TRUE(Find<QLineEdit>(manage, "Text3")->hasFocus() || !QApplication::focusWidget());
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text3"), "1");
+    Find<QPushButton>(manage, "Command1")->click();
+    EXPECT_EQ(list1->item(0)->text().toStdString(), "2-1   1 1 P18 - P15");
+    EXPECT_EQ(Find<QLineEdit>(manage, "Text1")->text(), "");
+    EXPECT_NE(f.tmp.Get("LT261216kamp").find("8\r\n5\r\n2\r\n1\r\n"), std::string::npos);
+
+    Trigger(manage, "lt2mnu_stand");
+    EXPECT_FALSE(Find<QLineEdit>(manage, "Text1")->isVisibleTo(manage));
+    EXPECT_EQ(list1->item(0)->text().toStdString(), "1    8 P18                      2 0.66667 1.000");
+
+    // Leaving the management window brings the selection window back.
+    Find<QPushButton>(manage, "Command2")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(main.FindChildWindow("dbLocal2"), nullptr);
+    auto* again = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
+    ASSERT_NE(again, nullptr);
+
+    // The stored tournament loads with its result.
+    Trigger(again, "ltmnu_load");
+    auto* list10 = Find<QListWidget>(again, "List10");
+    ASSERT_EQ(Lines(list10), QStringList{"LT261216"});
+    Click(list10, 0);
+    QApplication::processEvents();
+    auto* loaded = qobject_cast<dbLocal2*>(main.FindChildWindow("dbLocal2"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Find<QListWidget>(loaded, "List1")->item(0)->text().toStdString(), "2-1   1 1 P18 - P15");
+    Trigger(loaded, "lt2mnu_ex");
+    QApplication::processEvents();
+}
