@@ -57,6 +57,8 @@ def main():
     ap.add_argument("--players", type=int, default=1998)
     ap.add_argument("--results", type=int, default=200, help="results per month")
     ap.add_argument("--seed", type=int, default=None)
+    ap.add_argument("--from-share", type=float, default=0.0,
+                    help="kill no earlier than this share of a run's time (0.8 aims at the write-back)")
     args = ap.parse_args()
 
     dorkat = os.path.abspath(os.path.join(args.build, "dorkat"))
@@ -98,7 +100,7 @@ def main():
     for _ in range(args.kills):
         restore()
         p = calculate()
-        time.sleep(rnd.uniform(0, span * 1.1))
+        time.sleep(rnd.uniform(span * args.from_share, span * 1.1))
         if p.poll() is None:
             p.send_signal(signal.SIGKILL)
         else:
