@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need.
+# Installs the Debian packages the build, the tests and the program need,
+# and any further ones named as arguments.
 # Runs apt-get only when something is missing, so repeated calls are quick.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation fontconfig xvfb xauth ccache)
+      fonts-liberation fontconfig xvfb xauth ccache
+      desktop-file-utils appstream librsvg2-bin)
+pkgs+=("$@")  # extra packages a caller needs (the package script)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

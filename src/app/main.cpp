@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLockFile>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
@@ -14,12 +16,13 @@
 #include "platform/DataDir.h"
 #include "platform/DataDirLock.h"
 #include "lists/BatchPrint.h"
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrinter.h"
 #include "ratings/BatchCalculate.h"
+#include "shell/ui/DataFolderSetup.h"
 #include "shell/ui/dbh.h"
 #include "store/AppState.h"
 
@@ -184,8 +187,15 @@ int Dispatch(QCoreApplication& app, const QString& command) {
     QCommandLineParser parser;
     SetupParser(parser);
     parser.process(app);
-    const QString dir = parser.isSet(QStringLiteral("dir")) ? QDir(parser.value(QStringLiteral("dir"))).absolutePath()
-                                                           : QDir::currentPath();
+    std::optional<QString> dirOption;
+    if (parser.isSet(QStringLiteral("dir"))) dirOption = QDir(parser.value(QStringLiteral("dir"))).absolutePath();
+    // Only the window may ask where the data lives; a command goes by what
+    // it is told and what was chosen before.
+    QSettings settings;
+    const std::optional<QString> chosen = ResolveDataFolder(dirOption, QDir::currentPath(), DefaultProposedFolder(),
+                                                            command.isEmpty(), settings, AskDataFolder);
+    if (!chosen) return 0;
+    const QString dir = *chosen;
     if (!QDir(dir).exists()) {
         std::cerr << "dorkat: no such directory: " << dir.toStdString() << "\n";
         return 2;
@@ -203,6 +213,8 @@ int main(int argc, char** argv) {
     const QString command = CommandOf(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dorkat"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.22"));
+    // Where QSettings keeps the chosen data folder (~/.config/Dorkat/dorkat.conf).
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorkat"));
     if (command == QLatin1String("print") && WantsPdf(argc, argv)) {
         // A PDF needs the fonts of a GUI application, which the offscreen
         // platform gives without a display.
@@ -216,5 +228,8 @@ int main(int argc, char** argv) {
         return Dispatch(core, command);
     }
     QApplication app(argc, argv);
+    // The desktop entry and its icon, so that the window shows them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dk.dorkat.RankingSystem"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("dk.dorkat.RankingSystem")));
     return Dispatch(app, command);
 }

@@ -5,8 +5,8 @@
 #include "lists/MasterLists.h"
 #include "platform/DataDir.h"
 #include "lists/RatingHistory.h"
-#include "ratings/RankingList.h"
-#include "shell/BatchSession.h"
+#include "lists/RankingList.h"
+#include "store/BatchSession.h"
 
 namespace dorkat {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/Clock.h"
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 
 namespace dorkat {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "lists/ListViewContent.h"
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 #include "store/AppState.h"
 
 namespace dorkat {

@@ -1,7 +1,7 @@
 #include "lists/PrintList.h"
 
 #include "lists/MasterLists.h"
-#include "ratings/RankingList.h"
+#include "lists/RankingList.h"
 
 namespace dorkat {
 

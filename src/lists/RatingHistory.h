@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 #include "store/AppState.h"
 
 namespace dorkat {

@@ -5,7 +5,7 @@
 #include "platform/DataDirLock.h"
 #include "ratings/CalcWindowRules.h"
 #include "ratings/CalculateRatings.h"
-#include "shell/BatchSession.h"
+#include "store/BatchSession.h"
 
 namespace dorkat {
 

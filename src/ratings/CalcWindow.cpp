@@ -7,7 +7,7 @@ namespace dorkat {
 
 CalcWindow::CalcWindow(AppState& s) : s_(s) {}
 
-void CalcWindow::Load() {
+void CalcWindow::Form_Load() {
     const Date today = s_.clock.Today();
     form_.Text1 = std::to_string(s_.Setup.RatingYear);
     form_.Text2 = "01";
@@ -16,29 +16,29 @@ void CalcWindow::Load() {
     form_.WidthTwips = LoadWidth;
 }
 
-void CalcWindow::Activate() {
+void CalcWindow::Form_Activate() {
     form_.focus = CalcForm::Focus::Text2;
     form_.Label5Visible = CalcShowsLabel5(s_.clock.Today());
 }
 
-void CalcWindow::Text1Changed(const std::string&) { form_.Text1 = std::to_string(s_.Setup.RatingYear); }
+void CalcWindow::Text1_Change(const std::string&) { form_.Text1 = std::to_string(s_.Setup.RatingYear); }
 
-void CalcWindow::Text2Changed(const std::string& text) { form_.Text2 = CalcFromMonthRule(text, s_.clock.Today()); }
+void CalcWindow::Text2_Change(const std::string& text) { form_.Text2 = CalcFromMonthRule(text, s_.clock.Today()); }
 
-void CalcWindow::LockedClick() { form_.focus = CalcForm::Focus::Text2; }
+void CalcWindow::Text1_Click() { form_.focus = CalcForm::Focus::Text2; }
 
-void CalcWindow::Check1Click() {
+void CalcWindow::Check1_Click() {
     const Date today = s_.clock.Today();
-    Text2Changed("1");
+    Text2_Change("1");
     form_.Text3 = TwoDigits(today.month);
 }
 
-void CalcWindow::Command1Click() {
+void CalcWindow::Command1_Click() {
     if (form_.Running) return;
     s_.RankingCache.Clear();
     const CalcMonthsCheck check = CheckCalcMonths(form_.Text2, form_.Text3);
     // A replaced start month is a change of Text2 like any other.
-    if (check.text2 != form_.Text2) Text2Changed(check.text2);
+    if (check.text2 != form_.Text2) Text2_Change(check.text2);
     form_.Text3 = check.text3;
     if (check.stop == CalcMonthsCheck::Focus::Text2) {
         form_.focus = CalcForm::Focus::Text2;
@@ -53,11 +53,11 @@ void CalcWindow::Command1Click() {
     Notify();
     CalculateRatings(s_, check.fromMonth, check.toMonth, this);
     form_.Running = false;
-    Command3Click();
+    Command3_Click();
     s_.dialogs.Busy(false);
 }
 
-void CalcWindow::Command3Click() {
+void CalcWindow::Command3_Click() {
     if (form_.Running) return;
     s_.dialogs.Busy(true);
     if (s_.Players.PlayerCount == 0) {
@@ -77,7 +77,7 @@ void CalcWindow::Command3Click() {
     s_.dialogs.Busy(false);
 }
 
-void CalcWindow::Command4Click() { form_.WidthTwips = HistoryWidth; }
+void CalcWindow::Command4_Click() { form_.WidthTwips = HistoryWidth; }
 
 void CalcWindow::RunStarted() {
     form_.Frame1Red = true;

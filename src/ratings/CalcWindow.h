@@ -42,18 +42,19 @@ public:
     // are let through, so that the window repaints what the run shows.
     std::function<void()> Changed;
 
-    void Load();
-    void Activate();
-    void Text1Changed(const std::string& text);
-    void Text2Changed(const std::string& text);
+    void Form_Load();
+    void Form_Activate();
+    void Text1_Change(const std::string& text);
+    void Text2_Change(const std::string& text);
     // A click on one of the locked boxes moves the focus to Text2.
-    void LockedClick();
-    void Check1Click();
-    void Command1Click();  // Calculate
-    void Command3Click();  // Ranking List
+    void Text1_Click();
+    void Text3_Click() { Text1_Click(); }
+    void Check1_Click();
+    void Command1_Click();  // Calculate
+    void Command3_Click();  // Ranking List
     // Rating History: the window narrows; the caller then opens the history
     // window ordered by name.
-    void Command4Click();
+    void Command4_Click();
 
     // CalculationProgress
     void RunStarted() override;

@@ -16,7 +16,7 @@
 #include "lists/RatingHistory.h"
 #include "lists/ui/dbListView.h"
 #include "lists/ui/dbM_overview.h"
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 #include "platform/qt/QtPrinter.h"
 #include "shell/ui/dbh.h"
 #include "support/Doubles.h"

@@ -96,7 +96,7 @@ def main():
         sys.exit("the run changed nothing; the harness would prove nothing")
 
     counts = {"old/old": 0, "new/new": 0, "MIXED": 0}
-    finished_before_kill = refused = leftovers = 0
+    finished_before_kill = refused = leftovers = writing = 0
     for _ in range(args.kills):
         restore()
         p = calculate()
@@ -106,6 +106,8 @@ def main():
         else:
             finished_before_kill += 1
         p.wait()
+        # Cut off while the new files were being written or put in place.
+        writing += any(n.endswith(".tmp~") or n.endswith(".journal") for n in os.listdir(data))
         r = subprocess.run([finish, data], capture_output=True)
         if r.returncode != 0:
             sys.exit(f"finishing the cut-off change failed: {r.stderr.decode(errors='replace')}")
@@ -120,7 +122,7 @@ def main():
 
     shutil.rmtree(work)
     print(f"rounds: {args.kills}, run time {span * 1000:.0f} ms, "
-          f"{finished_before_kill} finished before the kill")
+          f"{finished_before_kill} finished before the kill, {writing} killed while writing the files")
     for k, v in counts.items():
         print(f"  {k}: {v}")
     print(f"  rounds with temporary files left after start-up: {leftovers}")

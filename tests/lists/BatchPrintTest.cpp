@@ -4,8 +4,8 @@
 
 #include "lists/BatchPrint.h"
 #include "lists/MasterLists.h"
+#include "lists/RankingList.h"
 #include "platform/DataDirLock.h"
-#include "ratings/RankingList.h"
 #include "support/Doubles.h"
 
 using namespace dorkat;

@@ -10,27 +10,27 @@ using namespace dorkat::test;
 TEST(CalcWindow, LoadActivateAndTheLockedBoxes) {
     Fixture f(Date{2026, 3, 10});
     CalcWindow w(f.state);
-    w.Load();
+    w.Form_Load();
     EXPECT_EQ(w.Form().Text1, "2026");
     EXPECT_EQ(w.Form().Text2, "01");
     EXPECT_EQ(w.Form().Text3, "03");
     EXPECT_FALSE(w.Form().Label5Visible);
-    w.Activate();
+    w.Form_Activate();
     EXPECT_TRUE(w.Form().Label5Visible) << "from February on";
     EXPECT_EQ(w.Form().focus, CalcForm::Focus::Text2);
-    w.Text1Changed("1999");
+    w.Text1_Change("1999");
     EXPECT_EQ(w.Form().Text1, "2026");
-    w.Text2Changed("04");
+    w.Text2_Change("04");
     EXPECT_EQ(w.Form().Text2, "01");
 
     Fixture jan(Date{2027, 1, 5});
     jan.state.Setup.RatingYear = 2026;
     CalcWindow v(jan.state);
-    v.Load();
-    v.Activate();
+    v.Form_Load();
+    v.Form_Activate();
     EXPECT_FALSE(v.Form().Label5Visible);
     EXPECT_EQ(v.Form().Text3, "12") << "the rating year is behind";
-    v.Check1Click();
+    v.Check1_Click();
     EXPECT_EQ(v.Form().Text2, "01");
     EXPECT_EQ(v.Form().Text3, "01") << "Full year: up to the current month";
 }
@@ -42,8 +42,8 @@ TEST(CalcWindow, CalculateShowsProgressThenTheNewRanking) {
     f.AddPlayer("Cleo", 1500);
     ASSERT_TRUE(AppendResultRecord(f.dir, 2026, 2, ResultRecord::Keyboard("20260205", "2", "1", false)));
     CalcWindow w(f.state);
-    w.Load();
-    w.Command3Click();
+    w.Form_Load();
+    w.Command3_Click();
     ASSERT_EQ(w.Form().List1.size(), 3u);
     EXPECT_EQ(w.Form().WidthTwips, 9120);
     EXPECT_EQ(w.Form().List1[0], "   1  1600 Bert                       2") << "equal ratings: later name first";
@@ -54,7 +54,7 @@ TEST(CalcWindow, CalculateShowsProgressThenTheNewRanking) {
         seen.push_back(std::string(form.Frame1Red ? "red " : "blue ") + (form.Running ? "running " : "") +
                        (form.Label6Visible ? form.Label6 : "-"));
     };
-    w.Command1Click();
+    w.Command1_Click();
     EXPECT_EQ(seen, (std::vector<std::string>{"blue running -", "red running Initializing....",
                                               "red running   Year 2026 Month 1", "red running   Year 2026 Month 2",
                                               "red running   Year 2026 Month 3", "blue running -"}));
@@ -69,13 +69,13 @@ TEST(CalcWindow, CalculateShowsProgressThenTheNewRanking) {
 TEST(CalcWindow, RankingNeedsPlayersAndHistoryNarrows) {
     Fixture f(Date{2026, 3, 10});
     CalcWindow w(f.state);
-    w.Load();
-    w.Text2Changed("");
+    w.Form_Load();
+    w.Text2_Change("");
     EXPECT_EQ(w.Form().Text2, "01") << "an emptied box becomes 01 at once";
-    w.Command3Click();
+    w.Command3_Click();
     EXPECT_EQ(f.dialogs.LastText(), "No players enrolled yet");
     EXPECT_FALSE(w.Form().List1Visible);
-    w.Command4Click();
+    w.Command4_Click();
     EXPECT_EQ(w.Form().WidthTwips, 3675);
 }
 
@@ -89,10 +89,10 @@ TEST(CalcWindow, AStartMonthBelowOneIsReplacedThroughTheBoxRule) {
         f.AddPlayer("Anna");
         f.AddPlayer("Bert");
         CalcWindow w(f.state);
-        w.Load();
-        w.Text2Changed("0");
+        w.Form_Load();
+        w.Text2_Change("0");
         ASSERT_EQ(w.Form().Text2, "0");
-        w.Command1Click();
+        w.Command1_Click();
         EXPECT_EQ(w.Form().Text2, k.shown) << "month " << k.month;
     }
 }

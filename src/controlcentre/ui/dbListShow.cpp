@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include "platform/qt/Widgets.h"
+#include "gui/Widgets.h"
 
 namespace dorkat {
 

@@ -19,9 +19,8 @@
 
 #include "controlcentre/PlayerLists.h"
 #include "controlcentre/ui/dbListShow.h"
+#include "gui/Widgets.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
-#include "shell/ui/WindowHost.h"
 
 namespace dorkat {
 
@@ -88,8 +87,7 @@ constexpr int kLabel7Top = 5040;
 
 }  // namespace
 
-dbRating::dbRating(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host), cc_(host.State()) {
-    setObjectName(QStringLiteral("dbRating"));
+dbRating::dbRating(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent), cc_(host.State()) {
     setWindowTitle(QStringLiteral("Rating Management Control Centre"));
     Build();
     // Paint only: no user input may start another action in the middle of one.
@@ -223,37 +221,24 @@ void dbRating::Build() {
     }
 
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!syncing_) cc_.SelectList1(row);
+        if (!Syncing()) cc_.SelectList1(row);
     });
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 6; ++i) {
-        connect(boxes[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            if (!syncing_) Act([this, i, text] { cc_.BoxChanged(i + 1, FromQt(text)); });
-        });
+        connect(boxes[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { Act([this, i, text] { cc_.BoxChanged(i + 1, FromQt(text)); }); });
     }
     Sync();
 }
 
-dbRating* dbRating::Open(WindowHost& host) {
-    if (host.ActivateChild(QStringLiteral("dbRating")))
-        return static_cast<dbRating*>(host.FindChildWindow(QStringLiteral("dbRating")));
-    auto* window = new dbRating(host);
-    QMdiSubWindow* sub = host.ShowChild(window, false);
-    sub->resize(Twips(9360), Twips(7680));
-    int left = 0;
-    if (QMdiArea* area = sub->mdiArea()) left = std::max(0, (area->viewport()->width() - sub->width()) / 2);
-    sub->move(left, Twips(200));
-    sub->show();
-    window->Act([window] { window->cc_.Load(); });
-    return window;
+void dbRating::Arrange(QMdiSubWindow* frame, QSize room) {
+    frame->resize(Twips(9360), Twips(7680));
+    frame->move(std::max(0, (room.width() - frame->width()) / 2), Twips(200));
 }
+
+void dbRating::Form_Load() { Act([this] { cc_.Load(); }); }
 
 dbListShow* dbRating::ListShowWindow() const { return listShow_.data(); }
-
-void dbRating::Act(const std::function<void()>& action) {
-    action();
-    Sync();
-}
 
 QWidget* dbRating::FocusWidget(CcFocus focus) const {
     switch (focus) {
@@ -270,8 +255,7 @@ QWidget* dbRating::FocusWidget(CcFocus focus) const {
     return nullptr;
 }
 
-void dbRating::Sync() {
-    syncing_ = true;
+void dbRating::ShowForm() {
     const ControlCentreForm& k = cc_.form;
     QRadioButton* options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
     options[static_cast<int>(k.option) - 1]->setChecked(true);
@@ -308,7 +292,6 @@ void dbRating::Sync() {
 
     if (QWidget* w = FocusWidget(k.focus)) w->setFocus();
     cc_.form.focus = CcFocus::None;
-    syncing_ = false;
 }
 
 void dbRating::SyncListShow() {
@@ -324,7 +307,7 @@ void dbRating::SyncListShow() {
         connect(listShow_, &QObject::destroyed, this, [this] {
             if (cc_.form.ListShow.open) cc_.ListShowClosed();
         });
-        listShowSub_ = host_.ShowChild(listShow_, false);
+        listShowSub_ = Host().ShowChild(listShow_, false);
         // Resizable, without a maximise button.
         listShowSub_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -356,6 +339,11 @@ void dbRating::SyncListShow() {
 bool dbRating::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == List1->viewport()) {
+        // Only mouse events are looked at: the viewport gets paint and
+        // other events too.
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::MouseButtonRelease)
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
             mouse->button() == Qt::RightButton) {
@@ -383,38 +371,18 @@ bool dbRating::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void dbRating::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Act([this] { cc_.PressDefault(); });
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
+void dbRating::Form_KeyEnter() { Act([this] { cc_.PressDefault(); }); }
 
 void dbRating::mousePressEvent(QMouseEvent* event) {
     if (!childAt(event->position().toPoint())) Act([this] { cc_.BackgroundClick(); });
     QWidget::mousePressEvent(event);
 }
 
-void dbRating::Leave() {
-    if (left_) return;
-    left_ = true;
+void dbRating::Form_Unload() {
     cc_.Exit();
     Sync();
-    host_.RefreshStatus();
 }
 
-void dbRating::Command2_Click() {
-    Leave();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
-
-void dbRating::closeEvent(QCloseEvent* event) {
-    Leave();
-    QWidget::closeEvent(event);
-}
+void dbRating::Command2_Click() { CloseWindow(); }
 
 }  // namespace dorkat

@@ -1,9 +1,8 @@
 #pragma once
 #include <QPointer>
-#include <QWidget>
-#include <functional>
 
 #include "controlcentre/ControlCentre.h"
+#include "gui/TaskWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,48 +13,43 @@ class QRadioButton;
 
 namespace dorkat {
 
-class WindowHost;
 class dbListShow;
 
 // The Control Centre, "Rating Management Control Centre": results and
 // tournament files enter the system here. Every rule lives in
 // ControlCentre; this window passes the user's actions on and shows the
 // form it leaves.
-class dbRating : public QWidget {
+class dbRating : public TaskWindow {
     Q_OBJECT
 public:
+    static constexpr Traits kTraits{"dbRating", false, true, true};
     explicit dbRating(WindowHost& host, QWidget* parent = nullptr);
     ~dbRating() override;
 
     // Shows the window in the host's work area (or brings the open one to
     // the front) and starts it on the File Overview.
-    static dbRating* Open(WindowHost& host);
+    static dbRating* Open(WindowHost& host) { return TaskWindow::Open<dbRating>(host); }
 
     ControlCentre& Core() { return cc_; }
     dbListShow* ListShowWindow() const;
 
 protected:
+    void ShowForm() override;
+    void Arrange(QMdiSubWindow* frame, QSize workArea) override;
+    void Form_Load() override;
+    // Leaving: the list window closes; the base brings Status back.
+    void Form_Unload() override;
+    void Form_KeyEnter() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Build();
-    // Runs a rule and shows what it left.
-    void Act(const std::function<void()>& action);
-    // Copies the form into the widgets.
-    void Sync();
     void SyncListShow();
     void Command2_Click();
-    // The window's part of leaving: the list window closes, Status returns.
-    void Leave();
     QWidget* FocusWidget(CcFocus focus) const;
 
-    WindowHost& host_;
     ControlCentre cc_;
-    bool syncing_ = false;
-    bool left_ = false;
 
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
-#include "shell/ui/WindowHost.h"
+#include "gui/Widgets.h"
+#include "gui/WindowHost.h"
 
 namespace dorkat {
 

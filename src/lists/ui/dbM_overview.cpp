@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "platform/qt/QtText.h"
-#include "shell/ui/WindowHost.h"
+#include "gui/WindowHost.h"
 
 namespace dorkat {
 

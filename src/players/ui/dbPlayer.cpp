@@ -4,20 +4,17 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "gui/Widgets.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
-#include "shell/ui/WindowHost.h"
 #include "store/AppState.h"
 
 namespace dorkat {
@@ -38,19 +35,21 @@ T* Named(T* w, const char* name) {
 }
 }  // namespace
 
-dbPlayer::dbPlayer(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host), core_(host.State()) {
-    setObjectName(QStringLiteral("dbPlayer"));
+dbPlayer::dbPlayer(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent), core_(host.State()) {
     setWindowTitle(QStringLiteral("Player Database Management"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
     Build();
-    host_.State().dialogs.Busy(true);
+    host.State().dialogs.Busy(true);
     core_.Open();
-    ShowCore();
-    host_.State().dialogs.Busy(false);
+    Sync();
+    host.State().dialogs.Busy(false);
     Connect();
+    // The player table was replaced (the rating year rolled back): the list
+    // is shown afresh.
+    host.OnPlayerTableChanged(this, [this] { Run([this] { core_.Reload(); }); });
 }
 
 void dbPlayer::Build() {
@@ -179,28 +178,28 @@ void dbPlayer::Build() {
 
 void dbPlayer::Connect() {
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !showing_) Run([this] { core_.Option1_Click(); });
+        if (on) Run([this] { core_.Option1_Click(); });
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !showing_) Run([this] { core_.Option2_Click(); });
+        if (on) Run([this] { core_.Option2_Click(); });
     });
     connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !showing_) Run([this] { core_.Option3_Click(); });
+        if (on) Run([this] { core_.Option3_Click(); });
     });
     connect(text1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!showing_) Run([this, t] { core_.text1_Change(FromQt(t)); });
+        Run([this, t] { core_.text1_Change(FromQt(t)); });
     });
     connect(text2, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!showing_) Run([this, t] { core_.text2_Change(FromQt(t)); });
+        Run([this, t] { core_.text2_Change(FromQt(t)); });
     });
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
-        if (!showing_) Run([this, on] { core_.Check1_Click(on); });
+        Run([this, on] { core_.Check1_Click(on); });
     });
     connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
-        if (!showing_) Run([this, on] { core_.Check2_Click(on); });
+        Run([this, on] { core_.Check2_Click(on); });
     });
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!showing_) core_.List1_Select(row);
+        if (!Syncing()) core_.List1_Select(row);
     });
     connect(List1, &QListWidget::customContextMenuRequested, this, [this](const QPoint&) {
         Run([this] { core_.List1_RightClick(); });
@@ -231,9 +230,10 @@ PlayerField dbPlayer::FieldOf(QObject* box) const {
 
 template <typename F>
 void dbPlayer::Run(F&& action) {
-    PullFields();
-    action();
-    ShowCore();
+    Act([this, &action] {
+        PullFields();
+        action();
+    });
 }
 
 void dbPlayer::PullFields() {
@@ -245,8 +245,7 @@ void dbPlayer::PullFields() {
     }
 }
 
-void dbPlayer::ShowCore() {
-    showing_ = true;
+void dbPlayer::ShowForm() {
     QRadioButton* mode = core_.Mode() == PlayerMode::Entry    ? Option1
                          : core_.Mode() == PlayerMode::Change ? Option2
                                                               : Option3;
@@ -267,7 +266,6 @@ void dbPlayer::ShowCore() {
     Label10->setText(ToQt(core_.Header()));
     ShowList();
     if (QLineEdit* box = Box(core_.TakeFocus())) box->setFocus();
-    showing_ = false;
 }
 
 void dbPlayer::ShowList() {
@@ -299,49 +297,17 @@ void dbPlayer::ShowList() {
     if (core_.Selected() >= 0) List1->scrollToItem(List1->currentItem());
 }
 
-void dbPlayer::Reload() { Run([this] { core_.Reload(); }); }
-
-void dbPlayer::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (opened_) return;
-    opened_ = true;
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && sub->mdiArea()) {
-        QMdiArea* area = sub->mdiArea();
-        sub->resize(QSize(Twips(10890), Twips(6615)).expandedTo(sub->minimumSizeHint()));
-        const QSize room = area->viewport()->size();
-        sub->move(std::max(0, (room.width() - sub->width()) / 2), std::max(0, (room.height() - sub->height()) / 2));
-        lastActive_ = sub;
-        connect(area, &QMdiArea::subWindowActivated, this, &dbPlayer::SubWindowActivated);
-    }
-    setFocusProxy(text2);
-    Run([this] { core_.Activate(); });
+void dbPlayer::Arrange(QMdiSubWindow* frame, QSize room) {
+    frame->resize(QSize(Twips(10890), Twips(6615)).expandedTo(frame->minimumSizeHint()));
+    TaskWindow::Arrange(frame, room);
 }
 
-// Activation means coming back from another window, not the return from a
-// message box of this one.
-void dbPlayer::SubWindowActivated(QMdiSubWindow* sub) {
-    if (!sub) return;
-    const bool fromElsewhere = lastActive_ != sub;
-    lastActive_ = sub;
-    if (sub == parentWidget() && fromElsewhere) Run([this] { core_.Activate(); });
-}
+void dbPlayer::Form_Load() { setFocusProxy(text2); }
 
-void dbPlayer::closeEvent(QCloseEvent* event) {
-    core_.Close();
-    // Leaving the window by its close box brings the Status panel back too.
-    host_.RefreshStatus();
-    event->accept();
-}
+void dbPlayer::Form_Activate() { Run([this] { core_.Activate(); }); }
 
-void dbPlayer::keyPressEvent(QKeyEvent* event) {
-    // Enter is the default button's key anywhere in the window.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
+// Closing the window in any way writes the player file.
+void dbPlayer::Form_Unload() { core_.Close(); }
 
 bool dbPlayer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -355,9 +321,6 @@ void dbPlayer::Command1_Click() {
     Run([this] { core_.Command1_Click(); });
 }
 
-void dbPlayer::Command2_Click() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
-}
+void dbPlayer::Command2_Click() { CloseWindow(); }
 
 }  // namespace dorkat

@@ -1,38 +1,36 @@
 #pragma once
-#include <QPointer>
-#include <QWidget>
 #include <string>
 #include <vector>
 
+#include "gui/TaskWindow.h"
 #include "players/PlayerMaintenance.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMdiSubWindow;
 class QPushButton;
 class QRadioButton;
 
 namespace dorkat {
 
-class WindowHost;
-
 // Player Database Management: entering, changing and deleting players.
 // The rules are in PlayerMaintenance; this window shows its state.
-class dbPlayer : public QWidget {
+class dbPlayer : public TaskWindow {
     Q_OBJECT
 public:
+    static constexpr Traits kTraits{"dbPlayer", false, true, true};
     explicit dbPlayer(WindowHost& host, QWidget* parent = nullptr);
+    static dbPlayer* Open(WindowHost& host) { return TaskWindow::Open<dbPlayer>(host); }
 
     PlayerMaintenance& Core() { return core_; }
-    // The player table was replaced: the list is shown afresh.
-    void Reload();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    void Arrange(QMdiSubWindow* frame, QSize workArea) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -42,21 +40,15 @@ private:
     template <typename F>
     void Run(F&& action);
     void PullFields();
-    void ShowCore();
     void ShowList();
     QLineEdit* Box(PlayerField f) const;
     PlayerField FieldOf(QObject* box) const;
-    void SubWindowActivated(QMdiSubWindow* sub);
 
     void Command1_Click();
     void Command2_Click();
 
-    WindowHost& host_;
     PlayerMaintenance core_;
-    bool showing_ = false;  // widgets are being set from the core
-    bool opened_ = false;
     std::vector<std::string> shownLines_;
-    QPointer<QMdiSubWindow> lastActive_;
 
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;

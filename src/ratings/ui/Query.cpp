@@ -1,25 +1,17 @@
 #include "ratings/ui/Query.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "gui/Widgets.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
-#include "ratings/Query.h"
-#include "shell/ui/WindowHost.h"
 #include "store/AppState.h"
 
 namespace dorkat {
 
-namespace {
-
-}  // namespace
-
-Query::Query(WindowHost& host, QWidget* parent) : QWidget(parent), state_(host.State()) {
-    setObjectName(QStringLiteral("Query"));
+Query::Query(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent), core_(host.State()) {
     setWindowTitle(QStringLiteral("Rating Adjustment Query"));
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -72,70 +64,38 @@ void Query::Build() {
     Place(Command1, 1080, 2760, 1455, 495);
     Place(Command2, 3120, 2760, 1455, 495);
 
-    connect(Text1, &QLineEdit::textChanged, this, [this] { IdChanged(Text1, Text3); });
-    connect(Text2, &QLineEdit::textChanged, this, [this] { IdChanged(Text2, Text4); });
-    connect(Command1, &QPushButton::clicked, this, &Query::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Query::Close);
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Act([this, t] { core_.Text1_Change(FromQt(t)); }); });
+    connect(Text2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Act([this, t] { core_.Text2_Change(FromQt(t)); }); });
+    connect(Text3, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Act([this, t] { core_.Text3_Change(FromQt(t)); }); });
+    connect(Text4, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Act([this, t] { core_.Text4_Change(FromQt(t)); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { core_.Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, &Query::CloseWindow);
 }
 
-Query* Query::Open(WindowHost& host) {
-    if (host.ActivateChild(QStringLiteral("Query")))
-        return static_cast<Query*>(host.FindChildWindow(QStringLiteral("Query")));
-    auto* window = new Query(host);
-    QMdiSubWindow* sub = host.ShowChild(window, false);
-    sub->setFixedSize(Twips(5610), Twips(4200));
-    return window;
-}
+// It opens where the work area puts a new window.
+void Query::Arrange(QMdiSubWindow* frame, QSize) { frame->setFixedSize(Twips(5610), Twips(4200)); }
 
-void Query::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+void Query::Form_Load() {
     Label1->setText(QString::fromLatin1(QueryLabel1Text));
     Text1->setFocus();
 }
 
-void Query::keyPressEvent(QKeyEvent* event) {
-    // Enter is the default button's key anywhere in the window.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void Query::IdChanged(QLineEdit* id, QLineEdit* name) {
-    const QueryPick pick = PickQueryPlayer(state_.Players, FromQt(id->text()));
-    if (pick.kind == QueryPick::Kind::Player) {
-        name->setText(ToQt(state_.Players[pick.sysId].Name));
-        return;
-    }
-    if (pick.kind == QueryPick::Kind::OutOfRange) {
-        name->clear();
-        id->clear();
-    }
-    id->setFocus();
-}
-
-void Query::Command1_Click() {
-    const QueryOutcome out = RunRatingQuery(state_, FromQt(Text1->text()), FromQt(Text2->text()));
-    if (out.refused != 0) {
-        QLineEdit* id = out.refused == 1 ? Text1 : Text2;
-        QLineEdit* name = out.refused == 1 ? Text3 : Text4;
-        name->clear();
-        if (out.clearId) id->clear();
-        id->setFocus();
-        return;
-    }
+void Query::ShowForm() {
+    const QueryForm& f = core_.Form();
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {Text1, &f.Text1}, {Text2, &f.Text2}, {Text3, &f.Text3}, {Text4, &f.Text4}};
+    for (const auto& [box, text] : boxes)
+        if (FromQt(box->text()) != *text) box->setText(ToQt(*text));
     QStringList lines;
-    for (const auto& l : out.lines) lines << ToQt(l);
+    for (const auto& l : f.Pic1) lines << ToQt(l);
     Pic1->setText(lines.join(QChar('\n')));
-    Text1->setFocus();
-}
-
-void Query::Close() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    const QueryForm::Focus focus = core_.TakeFocus();
+    if (focus == QueryForm::Focus::Text1) Text1->setFocus();
+    if (focus == QueryForm::Focus::Text2) Text2->setFocus();
 }
 
 }  // namespace dorkat

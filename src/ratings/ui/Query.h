@@ -1,5 +1,6 @@
 #pragma once
-#include <QWidget>
+#include "gui/TaskWindow.h"
+#include "ratings/QueryWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -7,18 +8,17 @@ class QPushButton;
 
 namespace dorkat {
 
-class WindowHost;
-struct AppState;
-
 // "Rating Adjustment Query": what a duel between two players would do to
-// their ratings today. The figures come from RunRatingQuery.
-class Query : public QWidget {
+// their ratings today. The rules are in QueryWindow.
+class Query : public TaskWindow {
     Q_OBJECT
 public:
+    // Leaving it leaves the Status panel as it is.
+    static constexpr Traits kTraits{"Query", false, false, false};
     explicit Query(WindowHost& host, QWidget* parent = nullptr);
 
     // Shows the window, or brings the open one to the front.
-    static Query* Open(WindowHost& host);
+    static Query* Open(WindowHost& host) { return TaskWindow::Open<Query>(host); }
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -33,17 +33,14 @@ public:
     QPushButton* Command2 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    void Arrange(QMdiSubWindow* frame, QSize workArea) override;
+    void Form_Load() override;
 
 private:
     void Build();
-    // A change of an id box: its name box shows the player, or both empty.
-    void IdChanged(QLineEdit* id, QLineEdit* name);
-    void Command1_Click();
-    void Close();
 
-    AppState& state_;
+    QueryWindow core_;
 };
 
 }  // namespace dorkat

@@ -14,11 +14,9 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "lists/ui/dbM_overview.h"
+#include "gui/Widgets.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
 #include "ratings/CalcWindowRules.h"
-#include "shell/ui/WindowHost.h"
 
 namespace dorkat {
 
@@ -34,8 +32,7 @@ void SetFrameColour(QGroupBox* frame, bool red) {
 
 }  // namespace
 
-dbCalc::dbCalc(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host), core_(host.State()) {
-    setObjectName(QStringLiteral("dbCalc"));
+dbCalc::dbCalc(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent), core_(host.State()) {
     setWindowTitle(QStringLiteral("Calculate ratings"));
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -44,7 +41,7 @@ dbCalc::dbCalc(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host)
     Build();
     // The run's progress is painted while it goes on.
     core_.Changed = [this] { Sync(); };
-    core_.Load();
+    core_.Form_Load();
     Sync();
 }
 
@@ -122,40 +119,23 @@ void dbCalc::Build() {
     Place(Label7, 3720, 120, 5160, 255);
     Place(List1, 3720, 400, 5160, 3060);
 
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!syncing_) Act([this, t] { core_.Text1Changed(FromQt(t)); });
-    });
-    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!syncing_) Act([this, t] { core_.Text2Changed(FromQt(t)); });
-    });
-    connect(Check1, &QCheckBox::clicked, this, [this] { Act([this] { core_.Check1Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { core_.Command1Click(); }); });
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Act([this, t] { core_.Text1_Change(FromQt(t)); }); });
+    connect(Text2, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Act([this, t] { core_.Text2_Change(FromQt(t)); }); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Act([this] { core_.Check1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { core_.Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &dbCalc::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, [this] { Act([this] { core_.Command3Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Act([this] { core_.Command3_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, &dbCalc::Command4_Click);
 }
 
-dbCalc* dbCalc::Open(WindowHost& host) {
-    host.HideStatus();
-    if (host.ActivateChild(QStringLiteral("dbCalc")))
-        return static_cast<dbCalc*>(host.FindChildWindow(QStringLiteral("dbCalc")));
-    auto* window = new dbCalc(host);
-    QMdiSubWindow* sub = host.ShowChild(window, false);
-    sub->setFixedSize(Twips(CalcWindow::LoadWidth), Twips(kHeightTwips));
-    int top = 0;
-    if (QMdiArea* area = sub->mdiArea()) top = std::max(0, (area->viewport()->height() - sub->height()) / 2);
-    sub->move(Twips(1000), top);
-    return window;
+void dbCalc::Arrange(QMdiSubWindow* frame, QSize room) {
+    frame->setFixedSize(Twips(CalcWindow::LoadWidth), Twips(kHeightTwips));
+    frame->move(Twips(1000), std::max(0, (room.height() - frame->height()) / 2));
 }
 
-template <typename F>
-void dbCalc::Act(F&& rule) {
-    rule();
-    Sync();
-}
-
-void dbCalc::Sync() {
-    syncing_ = true;
+void dbCalc::ShowForm() {
     const CalcForm& f = core_.Form();
     auto set = [](QLineEdit* box, const std::string& text) {
         const QString t = ToQt(text);
@@ -192,70 +172,35 @@ void dbCalc::Sync() {
     }
     if (f.focus == CalcForm::Focus::Text2) Text2->setFocus();
     if (f.focus == CalcForm::Focus::Text3) Text3->setFocus();
-    syncing_ = false;
 }
 
-void dbCalc::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (opened_) return;
-    opened_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
-        lastActive_ = sub;
-        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, &dbCalc::SubWindowActivated);
-    }
-    Act([this] { core_.Activate(); });
-}
-
-// Activation means coming back from another window, not the return from a
-// message box of this one.
-void dbCalc::SubWindowActivated(QMdiSubWindow* sub) {
-    if (!sub) return;
-    const bool fromElsewhere = lastActive_ != sub;
-    lastActive_ = sub;
-    if (sub == parentWidget() && fromElsewhere && !core_.Form().Running) {
-        host_.HideStatus();
-        Act([this] { core_.Activate(); });
-    }
+// Coming back to the window hides the Status panel again; a run in
+// progress is left alone.
+void dbCalc::Form_Activate() {
+    if (core_.Form().Running) return;
+    Host().HideStatus();
+    Act([this] { core_.Form_Activate(); });
 }
 
 bool dbCalc::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == Text1 || watched == Text3) && event->type() == QEvent::MouseButtonPress) {
-        Act([this] { core_.LockedClick(); });
+        Act([this, watched] { watched == Text1 ? core_.Text1_Click() : core_.Text3_Click(); });
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void dbCalc::Command4_Click() {
-    Act([this] { core_.Command4Click(); });
-    OpenRatingHistoryFromCalc(host_);
-}
-
-void dbCalc::Leave() {
-    if (left_) return;
-    left_ = true;
-    host_.RefreshStatus();
+    Act([this] { core_.Command4_Click(); });
+    Host().OpenWindow(HostWindow::RatingHistoryByName);
 }
 
 void dbCalc::Command2_Click() {
     if (core_.Form().Running) return;
-    Leave();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    CloseWindow();
 }
 
-void dbCalc::closeEvent(QCloseEvent* event) {
-    // The run refers to this window until it ends.
-    if (core_.Form().Running) {
-        event->ignore();
-        return;
-    }
-    Leave();
-    QWidget::closeEvent(event);
-}
-
-void OpenRatingHistoryFromCalc(WindowHost& host) { ShowRatingHistory(host, HistoryOrder::ByName); }
+// The run refers to this window until it ends.
+bool dbCalc::Form_QueryUnload() { return !core_.Form().Running; }
 
 }  // namespace dorkat

@@ -1,7 +1,5 @@
 #pragma once
-#include <QPointer>
-#include <QWidget>
-
+#include "gui/TaskWindow.h"
 #include "ratings/CalcWindow.h"
 
 class QCheckBox;
@@ -9,23 +7,21 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMdiSubWindow;
 class QPushButton;
 
 namespace dorkat {
 
-class WindowHost;
-
 // "Calculate ratings": starts a calculation run and shows the ranking it
 // gives. The rules are in CalcWindow; this window shows its form.
-class dbCalc : public QWidget {
+class dbCalc : public TaskWindow {
     Q_OBJECT
 public:
+    static constexpr Traits kTraits{"dbCalc", false, true, true};
     explicit dbCalc(WindowHost& host, QWidget* parent = nullptr);
 
     // Shows the window (or brings the open one to the front); the Status
     // window is hidden while it is open.
-    static dbCalc* Open(WindowHost& host);
+    static dbCalc* Open(WindowHost& host) { return TaskWindow::Open<dbCalc>(host); }
 
     CalcWindow& Core() { return core_; }
 
@@ -47,30 +43,18 @@ public:
     QListWidget* List1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void ShowForm() override;
+    void Arrange(QMdiSubWindow* frame, QSize workArea) override;
+    void Form_Activate() override;
+    bool Form_QueryUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
-    // Runs a rule and shows the form it leaves.
-    template <typename F>
-    void Act(F&& rule);
-    void Sync();
     void Command2_Click();
     void Command4_Click();
-    void Leave();
-    void SubWindowActivated(QMdiSubWindow* sub);
 
-    WindowHost& host_;
     CalcWindow core_;
-    bool syncing_ = false;
-    bool left_ = false;
-    bool opened_ = false;
-    QPointer<QMdiSubWindow> lastActive_;
 };
-
-// What Rating History opens: the rating history window ordered by name.
-void OpenRatingHistoryFromCalc(WindowHost& host);
 
 }  // namespace dorkat

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
-#include "platform/qt/Widgets.h"
+#include "gui/Widgets.h"
 #include "shell/StatusSummary.h"
 #include "store/AppState.h"
 

@@ -1,24 +1,16 @@
 #include "shell/ui/dbSetup.h"
 
-#include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
-#include "players/ui/dbPlayer.h"
-#include "shell/SetupWindowRules.h"
-#include "shell/ui/WindowHost.h"
-#include "store/AppState.h"
 
 namespace dorkat {
 
-dbSetup::dbSetup(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-    setObjectName(QStringLiteral("dbSetup"));
+dbSetup::dbSetup(WindowHost& host, QWidget* parent)
+    : TaskWindow(host, kTraits, parent), core_(host.State()) {
     setWindowTitle(QStringLiteral("Ranking System Setup "));
 
     static const char* const kLabels[9] = {"Name of ranking list", "Rating Year",          "Default First Rating",
@@ -68,57 +60,32 @@ dbSetup::dbSetup(WindowHost& host, QWidget* parent) : QWidget(parent), host_(hos
     layout->addLayout(boxes);
     layout->addLayout(buttons);
 
-    const SetupForm form = FillSetupForm(host_.State().Setup);
-    for (int i = 1; i <= 9; ++i) Text[static_cast<size_t>(i)]->setText(ToQt(form.Text[static_cast<size_t>(i)]));
+    for (size_t i = 1; i <= 9; ++i) Text[i]->setText(ToQt(core_.Form().boxes.Text[i]));
+    // An open player window shows the table that was replaced.
+    core_.PlayerTableReplaced = [this] { Host().PlayerTableChanged(); };
 
     connect(Command1, &QPushButton::clicked, this, &dbSetup::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &dbSetup::Command2_Click);
 }
 
-void dbSetup::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && sub->mdiArea()) {
-        const QSize room = sub->mdiArea()->viewport()->size();
-        sub->move(std::max(0, (room.width() - sub->width()) / 2), std::max(0, (room.height() - sub->height()) / 2));
-    }
-    Text[1]->setFocus();
-}
+void dbSetup::Form_Load() { Text[1]->setFocus(); }
 
-void dbSetup::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+// Boxes whose value the rules put back, and the box a refusal focuses.
+void dbSetup::ShowForm() {
+    const SetupForm& boxes = core_.Form().boxes;
+    for (size_t i = 1; i <= 9; ++i)
+        if (FromQt(Text[i]->text()) != boxes.Text[i]) Text[i]->setText(ToQt(boxes.Text[i]));
+    const int focus = core_.TakeFocus();
+    if (focus >= 1 && focus <= 9) Text[static_cast<size_t>(focus)]->setFocus();
 }
 
 void dbSetup::Command1_Click() {
-    AppState& s = host_.State();
-    SetupForm form;
-    for (size_t i = 1; i <= 9; ++i) form.Text[i] = FromQt(Text[i]->text());
-    {
-        std::string name;
-        form.Text1Convertible = FromQt(Text[1]->text(), name);
-    }
-    const SetupSaveOutcome out = SaveSetup(s, form);
-    // Boxes whose value the rules put back.
-    for (size_t i = 1; i <= 9; ++i)
-        if (FromQt(Text[i]->text()) != form.Text[i]) Text[i]->setText(ToQt(form.Text[i]));
-    if (out.rolledBack) {
-        // An open player window shows the table that was replaced.
-        if (auto* players = qobject_cast<dbPlayer*>(host_.FindChildWindow(QStringLiteral("dbPlayer"))))
-            players->Reload();
-    }
-    if (out.focus >= 1 && out.focus <= 9) Text[static_cast<size_t>(out.focus)]->setFocus();
+    std::string unused;
+    const bool convertible = FromQt(Text[1]->text(), unused);
+    for (size_t i = 1; i <= 9; ++i) core_.Text_Change(static_cast<int>(i), FromQt(Text[i]->text()), i > 1 || convertible);
+    Act([this] { core_.Command1_Click(); });
 }
 
-void dbSetup::Command2_Click() {
-    host_.RefreshStatus();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
-}
+void dbSetup::Command2_Click() { CloseWindow(); }
 
 }  // namespace dorkat

@@ -1,31 +1,32 @@
 #pragma once
-#include <QWidget>
 #include <array>
+
+#include "gui/TaskWindow.h"
+#include "shell/SetupWindow.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace dorkat {
 
-class WindowHost;
-
 // Ranking System Setup: the setup values with their checks, and the way
-// back to the previous rating year. The rules are in SaveSetup.
-class dbSetup : public QWidget {
+// back to the previous rating year. The rules are in SetupWindow.
+class dbSetup : public TaskWindow {
     Q_OBJECT
 public:
+    static constexpr Traits kTraits{"dbSetup", true, false, true};
     explicit dbSetup(WindowHost& host, QWidget* parent = nullptr);
+    static dbSetup* Open(WindowHost& host) { return TaskWindow::Open<dbSetup>(host); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    void Form_Load() override;
 
 private:
     void Command1_Click();
     void Command2_Click();
 
-    WindowHost& host_;
-    bool placed_ = false;
+    SetupWindow core_;
     // Text1 .. Text9 at their own numbers; [0] is unused.
     std::array<QLineEdit*, 10> Text{};
     QPushButton* Command1 = nullptr;

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "controlcentre/ui/dbRating.h"
+#include "help/UserGuide.h"
+#include "help/ui/Help.h"
 #include "lists/MasterLists.h"
 #include "lists/PrintList.h"
 #include "lists/RatingHistory.h"
@@ -21,7 +23,7 @@
 #include "lists/ui/dbM_overview.h"
 #include "platform/qt/QtText.h"
 #include "players/ui/dbPlayer.h"
-#include "ratings/RankingList.h"
+#include "lists/RankingList.h"
 #include "ratings/ui/Query.h"
 #include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
@@ -29,6 +31,7 @@
 #include "shell/ui/dbSetup.h"
 #include "shell/ui/dbhoved.h"
 #include "store/AppState.h"
+#include "utilities/ui/dbUtil.h"
 
 namespace dorkat {
 
@@ -101,17 +104,13 @@ void dbh::BuildMenus() {
     Entry(print, "mnu_prhn", "Rating &History by Name", &dbh::mnu_prhn_Click);
 
     QMenu* readMe = menu("mnurm", "Re&adMe");
-    const char* chapters[22] = {"1. Ranking Database Introduction", "-", "2. Calculation Method",
-                                "3. Performance", "-", "4. Setup", "5. Player Database", "6. Control Centre",
-                                "7. Utilities", "-", "8. Calculate Ratings", "-", "9. ZEP Tournament",
-                                "10. Small Tournament", "-", "11. Files and Directories", "12. Error Correction",
-                                "-", "13. How to", "14. What if", "-", "15. Program Design"};
-    for (int i = 0; i < 22; ++i) {
-        if (QString::fromLatin1(chapters[i]) == QLatin1String("-")) {
+    for (int i = 0; i < ReadMeEntries; ++i) {
+        const QString caption = QString::fromLatin1(ReadMeCaption(i));
+        if (caption == QLatin1String("-")) {
             readMe->addSeparator()->setObjectName(QStringLiteral("rmdb_%1").arg(i));
             continue;
         }
-        QAction* a = readMe->addAction(QString::fromLatin1(chapters[i]));
+        QAction* a = readMe->addAction(caption);
         a->setObjectName(QStringLiteral("rmdb_%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] { rmdb_Click(i); });
     }
@@ -193,6 +192,12 @@ bool dbh::ActivateChild(const QString& objectName) {
     return true;
 }
 
+void dbh::OpenWindow(HostWindow window) {
+    switch (window) {
+        case HostWindow::RatingHistoryByName: ShowRatingHistory(*this, HistoryOrder::ByName); break;
+    }
+}
+
 void dbh::ExitSequence() {
     if (exiting_) return;
     exiting_ = true;
@@ -215,15 +220,12 @@ void dbh::closeEvent(QCloseEvent* event) {
 
 void dbh::mnusetup_Click() {
     if (!MayOpen(state_, MenuEntry::Setup)) return;
-    if (ActivateChild(QStringLiteral("dbSetup"))) return;
-    ShowChild(new dbSetup(*this), true);
+    dbSetup::Open(*this);
 }
 
 void dbh::mnuplay_Click() {
     if (!MayOpen(state_, MenuEntry::Players)) return;
-    HideStatus();
-    if (ActivateChild(QStringLiteral("dbPlayer"))) return;
-    ShowChild(new dbPlayer(*this), false);
+    dbPlayer::Open(*this);
 }
 
 void dbh::mnukey_Click() {
@@ -231,8 +233,10 @@ void dbh::mnukey_Click() {
     HideStatus();
     dbRating::Open(*this);
 }
+void dbh::mnuutil_Click() {
+    if (MayOpen(state_, MenuEntry::Utilities)) dbUtil::Open(*this);
+}
 // Entries whose windows are not there yet run their guard and stop.
-void dbh::mnuutil_Click() { MayOpen(state_, MenuEntry::Utilities); }
 void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
 void dbh::mnucopc_Click() { CopyToClipboard(state_, mdi_->activeSubWindow()); }
 void dbh::mnucalc_Click() {
@@ -270,6 +274,6 @@ void dbh::mnu_prh_Click() {
 void dbh::mnu_prhn_Click() {
     if (MayOpen(state_, MenuEntry::PrintHistory)) PrintHistory(state_, HistoryOrder::ByName);
 }
-void dbh::rmdb_Click(int) {}
+void dbh::rmdb_Click(int index) { Help::Open(*this, index); }
 
 }  // namespace dorkat

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "shell/Startup.h"
-#include "shell/ui/WindowHost.h"
+#include "gui/WindowHost.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -30,6 +30,7 @@ public:
     QMdiSubWindow* ShowChild(QWidget* window, bool fixedSize = true) override;
     QWidget* FindChildWindow(const QString& objectName) override;
     bool ActivateChild(const QString& objectName) override;
+    void OpenWindow(HostWindow window) override;
 
     QMdiArea* WorkArea() const { return mdi_; }
     StatusWindow* StatusPanel() const { return status_; }

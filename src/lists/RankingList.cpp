@@ -1,4 +1,4 @@
-#include "ratings/RankingList.h"
+#include "lists/RankingList.h"
 
 #include <algorithm>
 #include <cmath>

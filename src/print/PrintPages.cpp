@@ -1,4 +1,4 @@
-#include "platform/PrintPages.h"
+#include "print/PrintPages.h"
 
 #include "store/Text.h"
 

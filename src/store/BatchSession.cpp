@@ -1,4 +1,4 @@
-#include "shell/BatchSession.h"
+#include "store/BatchSession.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lists/PrintList.h"
-#include "ratings/RankingList.h"
+#include "lists/RankingList.h"
 #include "support/Doubles.h"
 
 using namespace dorkat;

@@ -1,12 +1,20 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QMdiSubWindow;
+class QObject;
 class QWidget;
 
 namespace dorkat {
 
 struct AppState;
+
+// Windows that one task window opens from another, through the host, so
+// that no window includes another subsystem's window.
+enum class HostWindow { RatingHistoryByName };
 
 // What a task window needs of the main window.
 class WindowHost {
@@ -25,6 +33,21 @@ public:
     virtual bool ActivateChild(const QString& objectName) = 0;
     // The open child window with this object name, if any.
     virtual QWidget* FindChildWindow(const QString& objectName) = 0;
+    // Opens one of the windows that task windows open for each other.
+    virtual void OpenWindow(HostWindow window) = 0;
+
+    // The player table was replaced in memory (the rating year rolled
+    // back): every open window that shows it is told. A window subscribes
+    // for as long as it lives.
+    void PlayerTableChanged();
+    void OnPlayerTableChanged(QObject* subscriber, std::function<void()> handler);
+
+private:
+    struct Subscription {
+        QPointer<QObject> subscriber;
+        std::function<void()> handler;
+    };
+    std::vector<Subscription> playerTableSubscribers_;
 };
 
 }  // namespace dorkat
