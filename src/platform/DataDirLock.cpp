@@ -50,6 +50,14 @@ bool Parse(const std::string& text, LockHolder& h) {
     return hasHost && hasPid;
 }
 
+// A lock file is written within moments of its creation.
+constexpr long kUnnamedLockSeconds = 10;
+
+bool OlderThan(const std::string& path, long seconds) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime > seconds;
+}
+
 bool Alive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
 // Creates the lock file only if there is none; EEXIST when there is.
@@ -113,7 +121,10 @@ DataDirLock::Attempt DataDirLock::Take(const std::string& dir, bool takeOverElse
         LockHolder holder;
         const bool known = held && Parse(*held, holder);
         a.holder = holder;
-        if (known && holder.host == me.host) {
+        if (!known && held && OlderThan(path, kUnnamedLockSeconds)) {
+            // A copy killed while it wrote the lock left a file that names
+            // nobody; nobody can be holding it.
+        } else if (known && holder.host == me.host) {
             if (Alive(holder.pid)) {
                 a.outcome = Outcome::HeldHere;
                 return a;

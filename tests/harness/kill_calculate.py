@@ -97,6 +97,7 @@ def main():
 
     counts = {"old/old": 0, "new/new": 0, "MIXED": 0}
     finished_before_kill = refused = leftovers = writing = 0
+    reasons = set()
     for _ in range(args.kills):
         restore()
         p = calculate()
@@ -118,7 +119,9 @@ def main():
         # The next run must not be locked out by the killed one.
         q = subprocess.run([dorkat, "calculate", "--from", "1", "--to", "1", "--dir", data], env=env,
                            capture_output=True)
-        refused += q.returncode == 3
+        if q.returncode == 3:
+            refused += 1
+            reasons.add(q.stderr.decode(errors="replace").strip()[:200])
 
     shutil.rmtree(work)
     print(f"rounds: {args.kills}, run time {span * 1000:.0f} ms, "
@@ -127,6 +130,8 @@ def main():
         print(f"  {k}: {v}")
     print(f"  rounds with temporary files left after start-up: {leftovers}")
     print(f"  next runs locked out by the killed copy: {refused}")
+    for reason in sorted(reasons):
+        print(f"    {reason}")
     sys.exit(1 if counts["MIXED"] or leftovers or refused else 0)
 
 

@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "platform/DataDirLock.h"
 #include "support/Doubles.h"
 
@@ -86,4 +89,13 @@ TEST(DataDirLock, TheWindowAsksBeforeTakingOverALockFromElsewhere) {
     ASSERT_EQ(again.shown.size(), 1u);
     EXPECT_EQ(again.shown[0].text.rfind("The data directory ", 0), 0u);
     EXPECT_EQ(again.shown[0].title, DirectoryInUseTitle);
+}
+
+TEST(DataDirLock, ALockFileNamingNobodyIsStaleOnceItIsOld) {
+    TempDir tmp;
+    tmp.Put(DataDirLock::FileName, "");  // its copy was killed while writing it
+    EXPECT_EQ(DataDirLock::Take(tmp.str()).outcome, DataDirLock::Outcome::HeldElsewhere) << "it may be writing it";
+    std::filesystem::last_write_time(tmp.path() / DataDirLock::FileName,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    EXPECT_EQ(DataDirLock::Take(tmp.str()).outcome, DataDirLock::Outcome::Taken);
 }
