@@ -19,6 +19,8 @@ public:
     // The same into `order`, reusing its storage.
     static void SortOrder(const std::vector<std::string_view>& lines, std::vector<std::uint32_t>& order);
     void Clear() { lines_.clear(); }
+    // Takes out the line at position i (0-based).
+    void RemoveAt(int i) { lines_.erase(lines_.begin() + i); }
     bool Empty() const { return lines_.empty(); }
     int Count() const { return static_cast<int>(lines_.size()); }
     const std::string& operator[](int i) const { return lines_[static_cast<size_t>(i)]; }

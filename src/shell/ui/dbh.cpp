@@ -25,6 +25,7 @@
 #include "players/ui/dbPlayer.h"
 #include "lists/RankingList.h"
 #include "ratings/ui/Query.h"
+#include "preregistration/ui/dbTurn.h"
 #include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
@@ -236,8 +237,9 @@ void dbh::mnukey_Click() {
 void dbh::mnuutil_Click() {
     if (MayOpen(state_, MenuEntry::Utilities)) dbUtil::Open(*this);
 }
-// Entries whose windows are not there yet run their guard and stop.
-void dbh::mnutour_Click() { MayOpen(state_, MenuEntry::SwissTournament); }
+void dbh::mnutour_Click() {
+    if (MayOpen(state_, MenuEntry::SwissTournament)) dbTurn::Open(*this);
+}
 void dbh::mnucopc_Click() { CopyToClipboard(state_, mdi_->activeSubWindow()); }
 void dbh::mnucalc_Click() {
     if (MayOpen(state_, MenuEntry::CalculateRatings)) dbCalc::Open(*this);
@@ -245,6 +247,7 @@ void dbh::mnucalc_Click() {
 void dbh::mnuquery_Click() {
     if (MayOpen(state_, MenuEntry::RatingQuery)) Query::Open(*this);
 }
+// Entries whose windows are not there yet run their guard and stop.
 void dbh::mnu_lt_Click() { MayOpen(state_, MenuEntry::SmallTournament); }
 void dbh::mnuv1_Click() {
     if (MayOpen(state_, MenuEntry::RankingList)) ShowListView(*this, RankingListView(state_));
