@@ -3,19 +3,19 @@
 #include <cmath>
 #include <cstdio>
 
+#include "controlcentre/ControlCentreOption.h"
 #include "controlcentre/PlayerLists.h"
-#include "controlcentre/ResultOverview.h"
-#include "controlcentre/TournamentFilesToAdd.h"
-#include "results/MonthFile.h"
-#include "results/ResultFileNames.h"
+#include "controlcentre/options/AddResultsFromFileOption.h"
+#include "controlcentre/options/AddTournamentOption.h"
+#include "controlcentre/options/CountDuelsOption.h"
+#include "controlcentre/options/FileOverviewOption.h"
+#include "controlcentre/options/KeyboardEntryOption.h"
+#include "controlcentre/options/RemoveTournamentOption.h"
+#include "controlcentre/options/ResultOverviewOption.h"
 #include "store/Text.h"
 
 namespace dorkat {
 
-namespace {
-
-// A box that holds a whole number (blanks around it allowed). A fraction
-// or an exponent form never becomes part of a date or an id.
 bool WholeNumber(const std::string& text, long& out) {
     if (!IsNumeric(text)) return false;
     const double v = ToNumber(text);
@@ -30,41 +30,28 @@ std::string Digits(long n, int width) {
     return buf;
 }
 
-// Shows the busy pointer for the life of the object.
-class BusyPointer {
-public:
-    explicit BusyPointer(Dialogs& d) : d_(d) { d_.Busy(true); }
-    ~BusyPointer() { Done(); }
-    void Done() {
-        if (on_) d_.Busy(false);
-        on_ = false;
-    }
+ControlCentre::ControlCentre(AppState& state) : state_(state) {
+    options_[static_cast<size_t>(CcOption::FileOverview)] = std::make_unique<FileOverviewOption>(*this);
+    options_[static_cast<size_t>(CcOption::ResultOverview)] = std::make_unique<ResultOverviewOption>(*this);
+    options_[static_cast<size_t>(CcOption::AddTournament)] = std::make_unique<AddTournamentOption>(*this);
+    options_[static_cast<size_t>(CcOption::RemoveTournament)] = std::make_unique<RemoveTournamentOption>(*this);
+    options_[static_cast<size_t>(CcOption::AddResultsKeyboard)] = std::make_unique<KeyboardEntryOption>(*this);
+    options_[static_cast<size_t>(CcOption::AddResultsFromFile)] = std::make_unique<AddResultsFromFileOption>(*this);
+    options_[static_cast<size_t>(CcOption::CountDuels)] = std::make_unique<CountDuelsOption>(*this);
+}
 
-private:
-    Dialogs& d_;
-    bool on_ = true;
-};
+ControlCentre::~ControlCentre() = default;
 
-const char* const KeyboardInstructions =
-    "Year: All digits\r"
-    "Winner and Loser: Sys Id or Membership No\r"
-    "Draw = X (mouse toggle)\r"
-    "Click left mouse button to select and click "
-    "right mouse button to transfer, or enter "
-    "the Id's in winner/loser boxes. "
-    "\rDblClick save icon or press Enter to save result";
+ControlCentreOption& ControlCentre::Current() { return *options_[static_cast<size_t>(form_.option)]; }
 
-}  // namespace
-
-ControlCentre::ControlCentre(AppState& state) : state_(state) {}
-
-void ControlCentre::Load() {
+void ControlCentre::Form_Load() {
     ResetControlCentre();
-    form.Text1.text = std::to_string(state_.Setup.RatingYear);
-    SelectOption(CcOption::FileOverview);
+    form_.Text1.text = std::to_string(state_.Setup.RatingYear);
+    Option_Click(CcOption::FileOverview);
 }
 
 void ControlCentre::ResetControlCentre() {
+    ControlCentreForm& form = form_;
     for (CcList* l : {&form.List1, &form.List2, &form.List3}) l->visible = false;
     for (CcBox* b : {&form.Text1, &form.Text2, &form.Text3, &form.Text4, &form.Text5, &form.Text6}) b->visible = false;
     for (CcLabel* l : {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label5, &form.Label6, &form.Label7,
@@ -81,400 +68,85 @@ void ControlCentre::ResetControlCentre() {
     for (CcButton* b : {&form.Command5, &form.Command6, &form.Command7, &form.Command8}) b->enabled = true;
 }
 
-void ControlCentre::SelectOption(CcOption option) {
-    form.option = option;
-    const std::string ratingYear = std::to_string(state_.Setup.RatingYear);
-    switch (option) {
-        case CcOption::FileOverview:
-            ResetControlCentre();
-            form.Command1.visible = true;
-            form.Text1 = {ratingYear, true};
-            form.Label1.visible = true;
-            form.focus = CcFocus::Text1;
-            form.List1.width = 2000;
-            form.List1.height = 3000;
-            Enter();
-            break;
-        case CcOption::ResultOverview:
-            ResetControlCentre();
-            form.Command1.visible = true;
-            form.List1.width = 1700;
-            form.List1.height = 2500;
-            form.List1.Clear();
-            for (int m = 1; m <= 12; ++m) form.List1.Add(MonthName(m));
-            form.List1.visible = true;
-            form.Text1 = {ratingYear, true};
-            form.Label1.visible = true;
-            form.focus = CcFocus::Text1;
-            form.label7Font = "Courier New";
-            form.label7Height = 300;
-            form.Label7 = {"   DblClick month", true};
-            break;
-        case CcOption::AddTournament:
-            ResetControlCentre();
-            form.Command1.visible = true;
-            ListFilesToAdd();
-            break;
-        case CcOption::RemoveTournament:
-            ResetControlCentre();
-            form.Command1.visible = true;
-            form.defaultButton = 1;
-            form.List1.width = 2000;
-            form.List1.height = 2500;
-            form.List1.Clear();
-            form.Text1 = {ratingYear, true};
-            form.Label1.visible = true;
-            form.focus = CcFocus::Text1;
-            Enter();
-            break;
-        case CcOption::AddResultsKeyboard:
-            if (state_.Players.PlayerCount == 0) {
-                state_.dialogs.Beep();
-                state_.dialogs.Message("No players in database");
-                return;
-            }
-            PrepareKeyboardMode();
-            break;
-        case CcOption::AddResultsFromFile:
-            ResetControlCentre();
-            form.Command1.visible = true;
-            Enter();
-            form.Label8.caption = "  Date      Player1  Player2 Res";
-            break;
-        case CcOption::CountDuels:
-            ResetControlCentre();
-            form.label7Height = 300;
-            form.label7Font = "Courier New";
-            Enter();
-            break;
-    }
+void ControlCentre::Option_Click(CcOption option) {
+    Current().Option_Leave();
+    form_.option = option;
+    Current().Option_Click();
 }
 
-void ControlCentre::Enter() {
-    switch (form.option) {
-        case CcOption::FileOverview: FileOverview(); break;
-        case CcOption::ResultOverview: ShowMonthResults(); break;
-        case CcOption::AddResultsKeyboard: SaveKeyboardResult(); break;
-        case CcOption::CountDuels: CountDuels(); break;
-        // Adding a tournament starts from a double-click on its file;
-        // removing one and importing a file are not handled by this window yet.
-        case CcOption::AddTournament:
-        case CcOption::RemoveTournament:
-        case CcOption::AddResultsFromFile: break;
-    }
+void ControlCentre::Command1_Click() { Current().Command1_Click(); }
+
+void ControlCentre::Form_KeyEnter() {
+    if (form_.defaultButton == 1 && form_.Command1.visible && form_.Command1.enabled) Command1_Click();
+    if (form_.defaultButton == 3 && form_.Command3.visible && form_.Command3.enabled) Command3_Click();
 }
 
-void ControlCentre::PressDefault() {
-    if (form.defaultButton == 1 && form.Command1.visible && form.Command1.enabled) Enter();
-}
+void ControlCentre::Command3_Click() { Current().Command3_Click(); }
 
-void ControlCentre::Exit() { CloseListShow(); }
+void ControlCentre::Command4_Click() { Current().Command4_Click(); }
+
+void ControlCentre::Command9_Click() { Current().Command9_Click(); }
+
+void ControlCentre::Form_Unload() { CloseListShow(); }
 
 void ControlCentre::CloseListShow() {
-    form.ListShow.open = false;
-    form.ListShow.visible = false;
-    form.ListShow.lines.clear();
-    form.ListShow.selected = -1;
+    form_.ListShow.open = false;
+    form_.ListShow.visible = false;
+    form_.ListShow.lines.clear();
+    form_.ListShow.selected = -1;
 }
 
-// ---------------------------------------------------------------- options
-
-void ControlCentre::ListFilesToAdd() {
-    const TournamentFilesToAdd files = ListTournamentFilesToAdd(state_.dir, state_.Setup.RatingYear);
-    if (files.noFiles) {
-        state_.dialogs.Message("No ZEP/KVL tournament files in the directory");
-        return;
-    }
-    form.List3.visible = true;
-    form.List3.Clear();
-    for (const auto& e : files.entries) form.List3.Add(e);
-    if (form.List3.Count() == 0) {
-        form.List3.visible = false;
-        state_.dialogs.Message("No new tournaments to add");
-        return;
-    }
-    form.Text1 = {std::to_string(state_.Setup.RatingYear), true};
-    form.Label1 = {"Year", true};
-    form.label7Height = 300;
-    form.Label7 = {" DblClick the tournament to add", true};
+CcFocus ControlCentre::TakeFocus() {
+    const CcFocus f = form_.focus;
+    form_.focus = CcFocus::None;
+    return f;
 }
 
-void ControlCentre::FileOverview() {
-    BusyPointer busy(state_.dialogs);
-    const int year = state_.Setup.RatingYear;
-    form.Text1 = {std::to_string(year), true};
-    form.List1.visible = true;
-    form.List1.Clear();
-    const FileOverviewResult overview = MakeFileOverview(state_.dir, year);
-    for (const auto& line : overview.lines) form.List1.Add(line);
-    busy.Done();
-    if (!overview.registerProblem.ok) {
-        if (state_.dir.Exists(RegisterFileName(year))) {
-            state_.dialogs.Beep();
-            state_.dialogs.Message("The tournament register could not be read:\r" + overview.registerProblem.error +
-                                       "\r\rIt is left as it is; its tournaments are not listed.",
-                                   Buttons::Ok, Icon::Exclamation, "File error");
-        } else {
-            ReportWrite(state_, overview.registerProblem);
-        }
-    }
+bool ControlCentre::TakeListShowPlacement() {
+    const bool due = form_.ListShow.placeDue;
+    form_.ListShow.placeDue = false;
+    return due;
 }
 
-void ControlCentre::ShowMonthResults() {
-    // Only a selected month name counts: the player-list buttons may have
-    // put other lines into the list meanwhile.
-    const int month = form.List1.selected + 1;
-    if (month < 1 || month > 12 || month > form.List1.Count() || form.List1.lines[month - 1] != MonthName(month))
-        return;
-    const std::string& year = form.Text1.text;
-    CcListShow& show = form.ListShow;
-    show.lines.clear();
-    show.selected = -1;
-    show.caption = std::string("Overview for ") + MonthName(month) + " " + year;
-    show.open = true;
-    show.visible = true;
-    show.placeDue = true;
-    show.header = " Day  Winner   Loser Draw";
-    BusyPointer busy(state_.dialogs);
-    const MonthResults results = CollectMonthResults(state_.dir, year, month);
-    if (results.registerMissing) {
-        state_.dialogs.Beep();
-        state_.dialogs.Message("Tournament file(s) not found\rPlease check File Overview");
-    }
-    if (results.tooMany) {
-        state_.dialogs.Beep();
-        state_.dialogs.Message("Sorry, too many resultsThe listing stops now", Buttons::Ok, Icon::Information,
-                               "Big file");
-    }
-    show.lines = results.lines;
-    if (!show.lines.empty()) {
-        show.selected = 0;
-        form.label7Height = 1455;
-        return;
-    }
-    show.visible = false;
-    busy.Done();
-    state_.dialogs.Message("No results to show");
-    form.List1.selected = -1;
-}
-
-void ControlCentre::CountDuels() {
-    form.option7Red = true;
-    BusyPointer busy(state_.dialogs);
-    if (Repaint) Repaint();
-    // Counted up to the current calendar month, whatever the rating year.
-    const int lastMonth = state_.clock.Today().month;
-    const long count = CountValidatedDuels(state_.dir, state_.Setup.RatingYear, lastMonth);
-    state_.Setup.DuelCount = count;
-    const IoResult saved = SaveSetupFile(state_);
-    busy.Done();
-    ReportWrite(state_, saved);
-    form.Label7 = {std::string(" ").append(std::to_string(count)).append(" validated duels"), true};
-    form.option7Red = false;
-}
-
-// ---------------------------------------------------------- keyboard entry
-
-void ControlCentre::PrepareKeyboardMode() {
-    ResetControlCentre();
-    form.List1.width = 5340;
-    form.List1.height = 4545;
-    BusyPointer busy(state_.dialogs);
-    form.Command1.visible = true;
-    form.defaultButton = 1;
-    for (CcLabel* l : {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label5, &form.Label6})
-        l->visible = true;
-    form.Label1.caption = "Year";
-    form.Label2.caption = "Month";
-    form.Label3.caption = "Day";
-    form.Label4.caption = "Winner";
-    form.Label5.caption = "Loser";
-    form.Label6.caption = "Draw";
-    form.Label10.visible = true;
-    form.Label11.visible = true;
-    form.Label9.visible = false;
-    form.Pic1 = false;
-    for (CcBox* b : {&form.Text1, &form.Text2, &form.Text3, &form.Text4, &form.Text5, &form.Text6}) b->visible = true;
-    const Date today = state_.clock.Today();
-    form.Text1.text = Digits(today.year, 4);
-    form.Text2.text = Digits(today.month, 2);
-    form.Text3.text = Digits(today.day, 2);
-    SetBox(4, "");
-    SetBox(5, "");
-    SetBox(6, "");
-    form.label7Font = "MS Sans Serif";
-    form.label7Height = 1400;
-    form.Label7 = {KeyboardInstructions, true};
-    form.Label8 = {KeyboardListHeader(), true};
-    FillPlayerList(ListByName);
-    if (form.List1.Count() > 0) form.List1.selected = 0;
-    form.List1.visible = true;
-    busy.Done();
-    form.focus = CcFocus::Text4;
-}
+// ------------------------------------------------------------------ boxes
 
 CcBox& ControlCentre::Box(int box) {
     switch (box) {
-        case 1: return form.Text1;
-        case 2: return form.Text2;
-        case 3: return form.Text3;
-        case 4: return form.Text4;
-        case 5: return form.Text5;
-        default: return form.Text6;
+        case 1: return form_.Text1;
+        case 2: return form_.Text2;
+        case 3: return form_.Text3;
+        case 4: return form_.Text4;
+        case 5: return form_.Text5;
+        default: return form_.Text6;
     }
 }
 
+// The name label beside a player box follows the Sys Id typed in it.
 void ControlCentre::SetBox(int box, std::string text) {
     Box(box).text = std::move(text);
-    if (box == 4 || box == 5) NameBoxChanged(box);
-    if (box == 6) DrawBoxChanged();
+    if (box == 4 || box == 5) {
+        const CcBox& own = box == 4 ? form_.Text4 : form_.Text5;
+        CcLabel& name = box == 4 ? form_.Label10 : form_.Label11;
+        name.caption.clear();
+        long id = 0;
+        if (!own.text.empty() && IsNumeric(own.text) && WholeNumber(own.text, id) && id >= 1 &&
+            id <= state_.Players.PlayerCount)
+            name.caption = state_.Players[static_cast<int>(id)].Name;
+    }
+    Current().Text_Changed(box);
 }
 
-void ControlCentre::BoxChanged(int box, const std::string& text) {
+void ControlCentre::Text_Change(int box, const std::string& text) {
     if (box >= 1 && box <= 6) SetBox(box, text);
 }
 
-void ControlCentre::BoxClick(int box) {
-    if (!InKeyboardMode()) return;
-    if (box >= 1 && box <= 5) SetBox(box, "");
-    if (box == 6) SetBox(6, form.Text6.text == "X" ? "" : "X");
-}
-
-// The name label beside a player box follows the Sys Id typed in it; in
-// keyboard mode the save symbol shows while both boxes are filled.
-void ControlCentre::NameBoxChanged(int box) {
-    const CcBox& own = box == 4 ? form.Text4 : form.Text5;
-    const CcBox& other = box == 4 ? form.Text5 : form.Text4;
-    CcLabel& name = box == 4 ? form.Label10 : form.Label11;
-    const bool keyboard = InKeyboardMode();
-    if (!own.text.empty() && IsNumeric(own.text)) {
-        long id = 0;
-        const bool known = WholeNumber(own.text, id) && id >= 1 && id <= state_.Players.PlayerCount;
-        name.caption = known ? state_.Players[static_cast<int>(id)].Name : "";
-        if (keyboard && !other.text.empty()) {
-            form.Pic1 = true;
-            form.Label9.visible = true;
-        }
-    } else {
-        name.caption.clear();
-        if (keyboard) {
-            form.Pic1 = false;
-            form.Label9.visible = false;
-        }
-    }
-}
-
-// "Winner" and "Loser" make no sense for a draw.
-void ControlCentre::DrawBoxChanged() {
-    if (!InKeyboardMode()) return;
-    const bool draw = form.Text6.text == "X";
-    form.Label4.visible = !draw;
-    form.Label5.visible = !draw;
-}
-
-std::optional<CcFocus> ControlCentre::CheckSysId(int box, const char* missingMessage, CcFocus focus) {
-    const std::string typed = Box(box).text;
-    long id = 0;
-    if (!WholeNumber(typed, id) || id < 1 || id > state_.Players.PlayerCount) {
-        state_.dialogs.Message(missingMessage);
-        return focus;
-    }
-    if (state_.Players[static_cast<int>(id)].PlayerStatus != StatusActive) {
-        state_.dialogs.Beep();
-        const Answer a = state_.dialogs.Message("Player " + typed + " is deleted\rIs the result valid?",
-                                                Buttons::OkCancel, Icon::Question);
-        if (a == Answer::Cancel) {
-            SetBox(4, "");
-            SetBox(5, "");
-            return CcFocus::Text4;
-        }
-    }
-    // The record holds the id in its plain form ("12", not "012" or " 12").
-    SetBox(box, std::to_string(id));
-    return std::nullopt;
-}
-
-std::optional<CcFocus> ControlCentre::CheckMembership(int box, const char* missingMessage, CcFocus focus) {
-    const std::string typed = Trim(Box(box).text);
-    int found = 0;
-    // 999999 stands for "no membership number" and names nobody.
-    if (ToNumber(typed) != NonMatchingId)
-        for (int p = 1; p <= state_.Players.PlayerCount && !found; ++p)
-            if (Trim(state_.Players[p].MembershipText()) == typed) found = p;
-    if (!found) {
-        state_.dialogs.Message(missingMessage);
-        return focus;
-    }
-    SetBox(box, std::to_string(found));
-    return std::nullopt;
-}
-
-void ControlCentre::SaveKeyboardResult() {
-    auto stop = [this](CcFocus f) { form.focus = f; };
-    long year = 0, month = 0, day = 0;
-    if (!WholeNumber(form.Text1.text, year)) return stop(CcFocus::Text1);
-    if (!WholeNumber(form.Text2.text, month)) return stop(CcFocus::Text2);
-    if (!WholeNumber(form.Text3.text, day)) return stop(CcFocus::Text3);
-    const Date today = state_.clock.Today();
-    if (year < state_.Setup.RatingYear - 1 || year > today.year || year < 1996) return stop(CcFocus::Text1);
-    if (month < 1 || month > 12) return stop(CcFocus::Text2);
-    // The day is not held against the length of the month.
-    if (day < 1 || day > 31) return stop(CcFocus::Text3);
-    const std::string date = Digits(year, 4) + Digits(month, 2) + Digits(day, 2);
-    if (date > Digits(today.year, 4) + Digits(today.month, 2) + Digits(today.day, 2)) {
-        state_.dialogs.Beep();
-        state_.dialogs.Message("Are you a fortune teller?");
-        return;
-    }
-    if (form.Text4.text.empty()) return stop(CcFocus::Text4);
-    if (form.Text5.text.empty()) return stop(CcFocus::Text5);
-    if (form.Text4.text == form.Text5.text) return stop(CcFocus::Text5);
-    if (!IsNumeric(form.Text4.text)) return stop(CcFocus::Text4);
-
-    // Below 10000 the winner is a Sys Id, from there on a membership number.
-    std::optional<CcFocus> refused =
-        ToNumber(form.Text4.text) < 10000
-            ? CheckSysId(4, "Winner number does not exist", CcFocus::Text4)
-            : CheckMembership(4, "Winner Number does not exist", CcFocus::Text4);
-    if (refused) return stop(*refused);
-    // Let the winner box show the Sys Id found before the loser is judged.
-    if (Repaint) Repaint();
-
-    if (form.Text5.text.empty() || !IsNumeric(form.Text5.text)) return stop(CcFocus::Text5);
-    // The loser is a Sys Id below 100000.
-    refused = ToNumber(form.Text5.text) < 100000
-                  ? CheckSysId(5, "Loser number does not exist", CcFocus::Text5)
-                  : CheckMembership(5, "Loser Number does not exist", CcFocus::Text5);
-    if (refused) return stop(*refused);
-
-    // A Sys Id in one box and the same player's membership number in the
-    // other meet only here.
-    if (form.Text4.text == form.Text5.text) {
-        state_.dialogs.Message("Winner and loser are the same player");
-        return stop(CcFocus::Text5);
-    }
-
-    const ResultRecord record =
-        ResultRecord::Keyboard(date, form.Text4.text, form.Text5.text, form.Text6.text == DrawMarkDraw);
-    const IoResult appended = AppendResultRecord(state_.dir, static_cast<int>(year), static_cast<int>(month), record);
-    if (!ReportWrite(state_, appended)) {
-        // The boxes keep the result so that it can be saved again.
-        return stop(CcFocus::Text4);
-    }
-    form.Pic1 = false;
-    form.Label9.visible = false;
-    SetBox(4, "");
-    SetBox(5, "");
-    SetBox(6, "");
-    stop(CcFocus::Text4);
-}
+void ControlCentre::Text_Click(int box) { Current().Text_Click(box); }
 
 // ------------------------------------------------------------ player lists
 
 void ControlCentre::FillPlayerList(int listMode) {
-    form.List1.Clear();
-    for (auto& line : PlayerListLines(state_, listMode))
-        form.List1.Add(std::move(line.text), line.sysId);
+    form_.List1.Clear();
+    for (auto& line : PlayerListLines(state_, listMode)) form_.List1.Add(std::move(line.text), line.sysId);
     ListMode = listMode;
 }
 
@@ -483,63 +155,50 @@ void ControlCentre::ShowPlayerList(int listMode) {
         state_.dialogs.Message("No players enrolled yet");
         return;
     }
-    form.List1.visible = false;
-    form.List1.width = 5415;
-    form.List1.height = 4545;
-    form.List1.Clear();
-    form.Label7.visible = false;
-    form.Label8.visible = false;
+    form_.List1.visible = false;
+    form_.List1.width = 5415;
+    form_.List1.height = 4545;
+    form_.List1.Clear();
+    form_.Label7.visible = false;
+    form_.Label8.visible = false;
     FillPlayerList(listMode);
-    form.List1.visible = true;
-    form.Label8 = {PlayerListHeader(listMode), true};
-    if (listMode != ListBySysId && form.List1.Count() > 0) form.List1.selected = 0;
-    if (listMode == ListByRanking) form.focus = CcFocus::List1;
+    form_.List1.visible = true;
+    form_.Label8 = {PlayerListHeader(listMode), true};
+    if (listMode != ListBySysId && form_.List1.Count() > 0) form_.List1.selected = 0;
+    if (listMode == ListByRanking) form_.focus = CcFocus::List1;
 }
 
-void ControlCentre::SelectList1(int row) { form.List1.selected = row >= 0 && row < form.List1.Count() ? row : -1; }
-
-void ControlCentre::List1DoubleClick() {
-    form.Label7.caption.clear();
-    Enter();
+void ControlCentre::List1_Click(int row) {
+    form_.List1.selected = row >= 0 && row < form_.List1.Count() ? row : -1;
+    Current().List1_Click(form_.List1.selected);
 }
 
-// Carries the selected player into the winner box, or into the loser box
-// when the winner is there; a third player starts a new pair.
-void ControlCentre::List1RightClick() {
-    if (!InKeyboardMode()) return;
-    const int row = form.List1.selected;
-    if (row < 0 || row >= form.List1.Count() || form.List1.itemData[row] <= 0) return;
-    const std::string id = std::to_string(form.List1.itemData[row]);
-    if (form.Text4.text.empty()) {
-        SetBox(4, id);
-    } else if (!form.Text5.text.empty()) {
-        SetBox(4, "");
-        SetBox(5, "");
-        form.Label10.caption.clear();
-        form.Label11.caption.clear();
-        SetBox(4, id);
-    } else {
-        SetBox(5, id);
-    }
-    form.focus = CcFocus::List1;
-    SetBox(4, TrimLeft(form.Text4.text));
-    SetBox(5, TrimLeft(form.Text5.text));
+void ControlCentre::List2_Click(int row) { Current().List2_Click(row); }
+
+void ControlCentre::List2_RightClick() { Current().List2_RightClick(); }
+
+void ControlCentre::List3_DblClick(int row) { Current().List3_DblClick(row); }
+
+void ControlCentre::List1_DblClick() {
+    form_.Label7.caption.clear();
+    Command1_Click();
 }
 
-void ControlCentre::Pic1DoubleClick() { Enter(); }
+void ControlCentre::List1_RightClick() { Current().List1_RightClick(); }
 
-void ControlCentre::BackgroundClick() { form.Label7.visible = false; }
+void ControlCentre::Pic1_DblClick() { Command1_Click(); }
 
-void ControlCentre::ListShowClick(int row) {
-    CcListShow& show = form.ListShow;
+void ControlCentre::Form_Click() { form_.Label7.visible = false; }
+
+// ------------------------------------------------------- the list window
+
+void ControlCentre::ListShow_Click(int row) {
+    CcListShow& show = form_.ListShow;
     if (row < 0 || row >= static_cast<int>(show.lines.size())) return;
     show.selected = row;
-    if (form.option != CcOption::ResultOverview) return;
-    const std::string names = NameResultPlayers(state_.Players, show.lines[static_cast<size_t>(row)],
-                                                static_cast<int>(show.lines.size()));
-    form.Label7 = {std::string("\r").append(names), true};
+    Current().ListShow_Click(row);
 }
 
-void ControlCentre::ListShowClosed() { CloseListShow(); }
+void ControlCentre::ListShow_Unload() { CloseListShow(); }
 
 }  // namespace dorkat

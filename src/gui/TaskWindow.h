@@ -46,6 +46,9 @@ public:
         return window;
     }
 
+    // Shows a window made by hand in the work area, as Open does.
+    void ShowInHost();
+
     WindowHost& Host() const { return host_; }
     // The frame around the window in the work area, if it is shown there.
     QMdiSubWindow* Frame() const;
@@ -91,7 +94,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowInHost();
     void SubWindowActivated(QMdiSubWindow* frame);
     void Leave();
 

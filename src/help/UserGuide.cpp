@@ -91,7 +91,7 @@ void Wrap(const std::string& text, size_t hang, std::vector<std::string>& out) {
 
 std::vector<std::string> LayOutChapter(const GuideChapter& chapter) {
     std::vector<std::string> out;
-    out.push_back(std::string(50, ' ') + chapter.title);
+    out.push_back(std::string(GuideTitleIndent, ' ') + chapter.title);
     out.push_back(" ");
     bool paragraphOpen = false;  // the last block written wants a blank line before the next
     std::string pending;         // text of the paragraph or item being gathered

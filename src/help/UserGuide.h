@@ -21,6 +21,8 @@ const std::vector<GuideChapter>& GuideChapters();
 
 // Widest body line, leading blank included.
 inline constexpr int GuideLineWidth = 76;
+// The blanks in front of a chapter's title on its title line.
+inline constexpr int GuideTitleIndent = 50;
 // The line that closes every chapter.
 inline const std::string GuideChapterEnd(144, '-');
 

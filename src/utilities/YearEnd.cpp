@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "results/ResultFileNames.h"
@@ -32,11 +33,6 @@ std::string TwoDigitMonth(int m) {
 void ClearStatsFrom(RatingStats& stats, int sysId, int start) {
     stats.At(1, sysId) = start;
     for (int slot = 2; slot <= 13; ++slot) stats.At(slot, sysId) = 0;
-}
-
-// Passed over when the file is missing or cannot be copied.
-void CopyAside(DataDir& dir, const std::string& from, const std::string& to) {
-    if (dir.Exists(from)) dir.Copy(from, to);
 }
 
 // A file whose ".old" name is already taken stays where it is, in use.
@@ -175,9 +171,24 @@ bool ChangeRatingsToDefault(AppState& s) {
     s.dialogs.Busy(true);
     const int year = s.Setup.RatingYear;
     const std::string y = std::to_string(year);
-    CopyAside(s.dir, PlayerFileName, "player" + y + ".old");
-    CopyAside(s.dir, StatsFileName, "ratstat" + y + ".old");
-    CopyAside(s.dir, RegisterFileName(year), "zepr" + y + ".old");
+    // The ".old" copies are the only way back to the ratings and the
+    // register of before, so nothing is changed unless they are made. A
+    // file that is not there has nothing to keep.
+    std::string notCopied;
+    const std::pair<std::string, std::string> copies[] = {{PlayerFileName, "player" + y + ".old"},
+                                                          {StatsFileName, "ratstat" + y + ".old"},
+                                                          {RegisterFileName(year), "zepr" + y + ".old"}};
+    for (const auto& [from, to] : copies)
+        if (s.dir.Exists(from))
+            if (const IoResult r = s.dir.Copy(from, to); !r) notCopied += "\r" + from + " as " + to + ": " + r.error;
+    if (!notCopied.empty()) {
+        s.dialogs.Busy(false);
+        s.dialogs.Beep();
+        s.dialogs.Message("These files could not be copied to their '.old' names:" + notCopied +
+                              "\r\rThe ratings have not been changed to default; nothing has been changed.",
+                          Buttons::Ok, Icon::Exclamation, "Change ratings to default");
+        return false;
+    }
     for (int month = 1; month <= 12; ++month)
         MoveAside(s.dir, MonthFileName(year, month), "rs" + y + TwoDigitMonth(month) + ".old");
     MoveAside(s.dir, OldRankingFileName, "orank.old");

@@ -39,7 +39,9 @@ bool NewYearDateCheck(AppState& s);
 bool NewYearConversion(AppState& s);
 
 // The change to default ratings: files set aside under ".old" names (a
-// missing file or an ".old" name already there is passed over), every
+// missing file, or a month file whose ".old" name is taken, is passed over;
+// a copy of the player, statistics or register file that fails stops the
+// change before anything has changed), every
 // rating set to DefaultRating, the register emptied and the duel count
 // reset. Tells the user of every store file that could not be written, and
 // reports success only when all were.

@@ -20,18 +20,18 @@ struct EntryFixture : Fixture {
         AddPlayer("Dora", 1550);
         state.Players[3].PlayerStatus = StatusDeleted;
         state.Players.RecountActive();
-        cc.SelectOption(CcOption::AddResultsKeyboard);
+        cc.Option_Click(CcOption::AddResultsKeyboard);
         dialogs.shown.clear();
         dialogs.beeps = 0;
     }
     void Type(const std::string& y, const std::string& m, const std::string& d, const std::string& w,
               const std::string& l, const std::string& draw = "") {
-        cc.BoxChanged(1, y);
-        cc.BoxChanged(2, m);
-        cc.BoxChanged(3, d);
-        cc.BoxChanged(4, w);
-        cc.BoxChanged(5, l);
-        cc.BoxChanged(6, draw);
+        cc.Text_Change(1, y);
+        cc.Text_Change(2, m);
+        cc.Text_Change(3, d);
+        cc.Text_Change(4, w);
+        cc.Text_Change(5, l);
+        cc.Text_Change(6, draw);
     }
     ControlCentre cc{state};
 };
@@ -128,9 +128,9 @@ TEST(KeyboardEntry, ChecksInOrder) {
         EntryFixture f(c.today, c.ratingYear);
         f.Type(c.year, c.month, c.day, c.winner, c.loser, c.draw);
         f.dialogs.answers.assign(c.answers.begin(), c.answers.end());
-        f.cc.form.focus = CcFocus::None;
-        f.cc.PressDefault();
-        EXPECT_EQ(f.cc.form.focus, c.focus);
+        f.cc.TakeFocus();
+        f.cc.Form_KeyEnter();
+        EXPECT_EQ(f.cc.Form().focus, c.focus);
         if (*c.message) {
             ASSERT_EQ(f.dialogs.shown.size(), 1u);
             EXPECT_EQ(f.dialogs.shown[0].text, c.message);
@@ -146,19 +146,19 @@ TEST(KeyboardEntry, ChecksInOrder) {
         } else {
             EXPECT_TRUE(written.empty());
         }
-        EXPECT_EQ(f.cc.form.Text4.text, c.winnerAfter);
-        EXPECT_EQ(f.cc.form.Text5.text, c.loserAfter);
+        EXPECT_EQ(f.cc.Form().Text4.text, c.winnerAfter);
+        EXPECT_EQ(f.cc.Form().Text5.text, c.loserAfter);
     }
 }
 
 TEST(KeyboardEntry, QuestionsAndFortuneTellerBeep) {
     EntryFixture f;
     f.Type("2026", "12", "17", "1", "2");
-    f.cc.Enter();
+    f.cc.Command1_Click();
     EXPECT_EQ(f.dialogs.events, (std::vector<std::string>{"beep", "Are you a fortune teller?"}));
     f.dialogs.events.clear();
     f.Type("2026", "12", "16", "3", "1");
-    f.cc.Enter();
+    f.cc.Command1_Click();
     ASSERT_EQ(f.dialogs.events.size(), 2u);
     EXPECT_EQ(f.dialogs.events[0], "beep");
     EXPECT_EQ(f.dialogs.shown.back().buttons, Buttons::OkCancel);
@@ -168,50 +168,50 @@ TEST(KeyboardEntry, QuestionsAndFortuneTellerBeep) {
 TEST(KeyboardEntry, ResultsAppendInEntryOrderAndDatesStayForTheNext) {
     EntryFixture f;
     f.Type("2026", "11", "03", "2", "1");
-    f.cc.Enter();
-    EXPECT_EQ(f.cc.form.Text1.text, "2026");
-    EXPECT_EQ(f.cc.form.Text2.text, "11");
-    EXPECT_EQ(f.cc.form.Text3.text, "03");
-    EXPECT_FALSE(f.cc.form.Pic1);
-    f.cc.BoxChanged(4, "1");
-    f.cc.BoxChanged(5, "4");
-    f.cc.BoxClick(6);
-    f.cc.Pic1DoubleClick();
-    f.cc.BoxChanged(3, "1");
-    f.cc.BoxChanged(4, "123456");
-    f.cc.BoxChanged(5, "12345");  // a Sys Id for the loser: refused
-    f.cc.List1DoubleClick();
+    f.cc.Command1_Click();
+    EXPECT_EQ(f.cc.Form().Text1.text, "2026");
+    EXPECT_EQ(f.cc.Form().Text2.text, "11");
+    EXPECT_EQ(f.cc.Form().Text3.text, "03");
+    EXPECT_FALSE(f.cc.Form().Pic1);
+    f.cc.Text_Change(4, "1");
+    f.cc.Text_Change(5, "4");
+    f.cc.Text_Click(6);
+    f.cc.Pic1_DblClick();
+    f.cc.Text_Change(3, "1");
+    f.cc.Text_Change(4, "123456");
+    f.cc.Text_Change(5, "12345");  // a Sys Id for the loser: refused
+    f.cc.List1_DblClick();
     EXPECT_EQ(f.dialogs.LastText(), "Loser number does not exist");
-    EXPECT_EQ(f.cc.form.Text4.text, "2") << "the winner box already holds the Sys Id found";
+    EXPECT_EQ(f.cc.Form().Text4.text, "2") << "the winner box already holds the Sys Id found";
     EXPECT_EQ(f.tmp.Get("RS202611.DAT"),
               "\"20261103\",\"2\",\"1\",\" \"\r\n"
               "\"20261103\",\"1\",\"4\",\"X\"\r\n");
-    EXPECT_TRUE(f.cc.form.Label4.visible) << "emptying the draw box shows the captions again";
+    EXPECT_TRUE(f.cc.Form().Label4.visible) << "emptying the draw box shows the captions again";
 }
 
 TEST(KeyboardEntry, FailedAppendKeepsTheResultForAnotherTry) {
     EntryFixture f;
     f.Type("2026", "12", "16", "12345", "2", "X");
     f.dir.failAppends = true;
-    f.cc.Enter();
+    f.cc.Command1_Click();
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_NE(f.dialogs.shown[0].text.find("Nothing was saved"), std::string::npos);
     EXPECT_EQ(f.dialogs.shown[0].icon, Icon::Critical);
     EXPECT_FALSE(f.tmp.Has("RS202612.DAT"));
-    EXPECT_EQ(f.cc.form.Text4.text, "1");
-    EXPECT_EQ(f.cc.form.Text5.text, "2");
-    EXPECT_EQ(f.cc.form.Text6.text, "X");
-    EXPECT_TRUE(f.cc.form.Pic1) << "still ready to save";
+    EXPECT_EQ(f.cc.Form().Text4.text, "1");
+    EXPECT_EQ(f.cc.Form().Text5.text, "2");
+    EXPECT_EQ(f.cc.Form().Text6.text, "X");
+    EXPECT_TRUE(f.cc.Form().Pic1) << "still ready to save";
 
     f.dir.failAppends = false;
-    f.cc.Enter();
+    f.cc.Command1_Click();
     EXPECT_EQ(f.tmp.Get("RS202612.DAT"), "\"20261216\",\"1\",\"2\",\"X\"\r\n");
-    EXPECT_EQ(f.cc.form.Text4.text, "");
+    EXPECT_EQ(f.cc.Form().Text4.text, "");
 }
 
 TEST(KeyboardEntry, Preparation) {
     EntryFixture f(Date{2026, 3, 7});
-    const ControlCentreForm& k = f.cc.form;
+    const ControlCentreForm& k = f.cc.Form();
     EXPECT_EQ(k.Text1.text, "2026");
     EXPECT_EQ(k.Text2.text, "03");
     EXPECT_EQ(k.Text3.text, "07");
@@ -236,42 +236,42 @@ TEST(KeyboardEntry, Preparation) {
 TEST(KeyboardEntry, RefusedWithoutPlayers) {
     Fixture f;
     ControlCentre cc(f.state);
-    cc.SelectOption(CcOption::AddResultsKeyboard);
+    cc.Option_Click(CcOption::AddResultsKeyboard);
     EXPECT_EQ(f.dialogs.events, (std::vector<std::string>{"beep", "No players in database"}));
-    EXPECT_FALSE(cc.form.Text4.visible);
+    EXPECT_FALSE(cc.Form().Text4.visible);
 }
 
 TEST(KeyboardEntry, BoxBehaviour) {
     EntryFixture f;
     ControlCentre& cc = f.cc;
-    cc.BoxChanged(4, "2");
-    EXPECT_EQ(cc.form.Label10.caption, "Brown");
-    EXPECT_FALSE(cc.form.Pic1) << "the loser box is still empty";
-    cc.BoxChanged(5, "77");
-    EXPECT_EQ(cc.form.Label11.caption, "") << "no such Sys Id";
-    EXPECT_TRUE(cc.form.Pic1);
-    EXPECT_TRUE(cc.form.Label9.visible);
-    cc.BoxChanged(5, "Z");
-    EXPECT_FALSE(cc.form.Pic1);
-    cc.BoxChanged(5, "123456");
-    EXPECT_EQ(cc.form.Label11.caption, "") << "a membership number names nobody here";
-    EXPECT_TRUE(cc.form.Pic1);
-    cc.BoxClick(4);
-    EXPECT_EQ(cc.form.Text4.text, "");
-    EXPECT_EQ(cc.form.Label10.caption, "");
-    EXPECT_FALSE(cc.form.Pic1);
-    cc.BoxClick(2);
-    EXPECT_EQ(cc.form.Text2.text, "");
+    cc.Text_Change(4, "2");
+    EXPECT_EQ(cc.Form().Label10.caption, "Brown");
+    EXPECT_FALSE(cc.Form().Pic1) << "the loser box is still empty";
+    cc.Text_Change(5, "77");
+    EXPECT_EQ(cc.Form().Label11.caption, "") << "no such Sys Id";
+    EXPECT_TRUE(cc.Form().Pic1);
+    EXPECT_TRUE(cc.Form().Label9.visible);
+    cc.Text_Change(5, "Z");
+    EXPECT_FALSE(cc.Form().Pic1);
+    cc.Text_Change(5, "123456");
+    EXPECT_EQ(cc.Form().Label11.caption, "") << "a membership number names nobody here";
+    EXPECT_TRUE(cc.Form().Pic1);
+    cc.Text_Click(4);
+    EXPECT_EQ(cc.Form().Text4.text, "");
+    EXPECT_EQ(cc.Form().Label10.caption, "");
+    EXPECT_FALSE(cc.Form().Pic1);
+    cc.Text_Click(2);
+    EXPECT_EQ(cc.Form().Text2.text, "");
 
-    cc.BoxClick(6);
-    EXPECT_EQ(cc.form.Text6.text, "X");
-    EXPECT_FALSE(cc.form.Label4.visible || cc.form.Label5.visible);
-    cc.BoxClick(6);
-    EXPECT_EQ(cc.form.Text6.text, "");
-    EXPECT_TRUE(cc.form.Label4.visible && cc.form.Label5.visible);
+    cc.Text_Click(6);
+    EXPECT_EQ(cc.Form().Text6.text, "X");
+    EXPECT_FALSE(cc.Form().Label4.visible || cc.Form().Label5.visible);
+    cc.Text_Click(6);
+    EXPECT_EQ(cc.Form().Text6.text, "");
+    EXPECT_TRUE(cc.Form().Label4.visible && cc.Form().Label5.visible);
 
     // Clicks empty nothing outside keyboard mode.
-    cc.SelectOption(CcOption::ResultOverview);
-    cc.BoxClick(1);
-    EXPECT_EQ(cc.form.Text1.text, "2026");
+    cc.Option_Click(CcOption::ResultOverview);
+    cc.Text_Click(1);
+    EXPECT_EQ(cc.Form().Text1.text, "2026");
 }

@@ -17,12 +17,12 @@ TEST(FileOverview, RegisterNamesThenMonthFilesInMonthOrder) {
     f.tmp.Put("rs199601.dat", "\"19960102\",\"1\",\"1\",\" \"\r\n");
     f.tmp.Put("RS199503.DAT", "");
     ControlCentre cc(f.state);
-    cc.Load();
-    EXPECT_EQ(cc.form.option, CcOption::FileOverview);
-    EXPECT_EQ(cc.form.List1.lines, (Lines{"RKVL-LT960315", "RZEP-1234.DAT", "RS1996-01.DAT", "RS1996-03.DAT"}));
-    EXPECT_TRUE(cc.form.List1.visible);
-    EXPECT_EQ(cc.form.Text1.text, "1996");
-    EXPECT_EQ(cc.form.focus, CcFocus::Text1);
+    cc.Form_Load();
+    EXPECT_EQ(cc.Form().option, CcOption::FileOverview);
+    EXPECT_EQ(cc.Form().List1.lines, (Lines{"RKVL-LT960315", "RZEP-1234.DAT", "RS1996-01.DAT", "RS1996-03.DAT"}));
+    EXPECT_TRUE(cc.Form().List1.visible);
+    EXPECT_EQ(cc.Form().Text1.text, "1996");
+    EXPECT_EQ(cc.Form().focus, CcFocus::Text1);
     EXPECT_TRUE(f.dialogs.shown.empty());
 }
 
@@ -30,19 +30,19 @@ TEST(FileOverview, MissingRegisterIsCreatedWithThePlaceholder) {
     Fixture f(Date{2026, 5, 2});
     f.tmp.Put("RS202602.DAT", "");
     ControlCentre cc(f.state);
-    cc.Load();
+    cc.Form_Load();
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"No ZEP files\"\r\n");
-    EXPECT_EQ(cc.form.List1.lines, (Lines{"RS2026-02.DAT"}));
+    EXPECT_EQ(cc.Form().List1.lines, (Lines{"RS2026-02.DAT"}));
     // Next time the placeholder itself is listed, unchanged.
-    cc.Enter();
-    EXPECT_EQ(cc.form.List1.lines, (Lines{"No ZEP files", "RS2026-02.DAT"}));
+    cc.Command1_Click();
+    EXPECT_EQ(cc.Form().List1.lines, (Lines{"No ZEP files", "RS2026-02.DAT"}));
 }
 
 TEST(FileOverview, FailuresAreReportedAndAnUnreadableRegisterIsLeftAlone) {
     Fixture f(Date{2026, 5, 2});
     f.dir.failWrites = true;
     ControlCentre cc(f.state);
-    cc.Load();
+    cc.Form_Load();
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_NE(f.dialogs.shown[0].text.find("could not be written"), std::string::npos);
 
@@ -51,7 +51,7 @@ TEST(FileOverview, FailuresAreReportedAndAnUnreadableRegisterIsLeftAlone) {
     g.tmp.Put("ZEPR2026.DAT", "\"RZEP1234.DAT\"\r\n");
     g.dir.failReads = true;
     ControlCentre cc2(g.state);
-    cc2.Load();
+    cc2.Form_Load();
     ASSERT_EQ(g.dialogs.shown.size(), 1u);
     EXPECT_NE(g.dialogs.shown[0].text.find("could not be read"), std::string::npos);
     EXPECT_EQ(g.tmp.Get("ZEPR2026.DAT"), "\"RZEP1234.DAT\"\r\n");
@@ -77,14 +77,14 @@ TEST(ResultOverview, MonthWithTournamentAndMonthFileResults) {
     Fixture f(Date{2026, 5, 2});
     PrepareMarch(f);
     ControlCentre cc(f.state);
-    cc.Load();
-    cc.SelectOption(CcOption::ResultOverview);
-    EXPECT_EQ(cc.form.List1.lines.front(), "January");
-    EXPECT_EQ(cc.form.List1.lines.size(), 12u);
-    EXPECT_EQ(cc.form.Label7.caption, "   DblClick month");
-    cc.SelectList1(2);
-    cc.List1DoubleClick();
-    const CcListShow& show = cc.form.ListShow;
+    cc.Form_Load();
+    cc.Option_Click(CcOption::ResultOverview);
+    EXPECT_EQ(cc.Form().List1.lines.front(), "January");
+    EXPECT_EQ(cc.Form().List1.lines.size(), 12u);
+    EXPECT_EQ(cc.Form().Label7.caption, "   DblClick month");
+    cc.List1_Click(2);
+    cc.List1_DblClick();
+    const CcListShow& show = cc.Form().ListShow;
     EXPECT_TRUE(show.open && show.visible);
     EXPECT_EQ(show.caption, "Overview for March 2026");
     EXPECT_EQ(show.header, " Day  Winner   Loser Draw");
@@ -96,13 +96,13 @@ TEST(ResultOverview, MonthWithTournamentAndMonthFileResults) {
                               "20       2       1    ",
                           }));
     EXPECT_EQ(show.selected, 0);
-    EXPECT_EQ(cc.form.label7Height, 1455);
+    EXPECT_EQ(cc.Form().label7Height, 1455);
     EXPECT_TRUE(f.dialogs.shown.empty()) << "a register file that is missing is passed over";
 
-    cc.ListShowClick(2);
-    EXPECT_EQ(cc.form.Label7.caption, "\rResults this month: 5\r\rWinner: Brown") << "999999 names nobody";
-    cc.ListShowClick(3);
-    EXPECT_EQ(cc.form.Label7.caption, "\rResults this month: 5\r\rWinner: Adams\rLoser:  Brown")
+    cc.ListShow_Click(2);
+    EXPECT_EQ(cc.Form().Label7.caption, "\rResults this month: 5\r\rWinner: Brown") << "999999 names nobody";
+    cc.ListShow_Click(3);
+    EXPECT_EQ(cc.Form().Label7.caption, "\rResults this month: 5\r\rWinner: Adams\rLoser:  Brown")
         << "membership numbers, the text one without regard to case";
 }
 
@@ -110,31 +110,31 @@ TEST(ResultOverview, EmptyMonthAndMissingRegister) {
     Fixture f(Date{2026, 5, 2});
     PrepareMarch(f);
     ControlCentre cc(f.state);
-    cc.Load();
-    cc.SelectOption(CcOption::ResultOverview);
-    cc.SelectList1(3);  // April holds only the stray record, which lies in RS202603
-    cc.Enter();
+    cc.Form_Load();
+    cc.Option_Click(CcOption::ResultOverview);
+    cc.List1_Click(3);  // April holds only the stray record, which lies in RS202603
+    cc.Command1_Click();
     EXPECT_EQ(f.dialogs.LastText(), "No results to show");
-    EXPECT_FALSE(cc.form.ListShow.visible);
-    EXPECT_EQ(cc.form.List1.selected, -1);
+    EXPECT_FALSE(cc.Form().ListShow.visible);
+    EXPECT_EQ(cc.Form().List1.selected, -1);
 
     // Another year typed in the year box: no register, but its month file counts.
     f.tmp.Put("RS202503.DAT", "\"20250307\",\"1\",\"2\",\" \"\r\n");
     f.dialogs.events.clear();
-    cc.BoxChanged(1, "2025");
-    cc.SelectList1(2);
-    cc.Enter();
+    cc.Text_Change(1, "2025");
+    cc.List1_Click(2);
+    cc.Command1_Click();
     EXPECT_EQ(f.dialogs.events,
               (std::vector<std::string>{"beep", "Tournament file(s) not found\rPlease check File Overview"}));
-    EXPECT_EQ(cc.form.ListShow.lines, (Lines{"07       1       2    "}));
-    EXPECT_EQ(cc.form.ListShow.caption, "Overview for March 2025");
+    EXPECT_EQ(cc.Form().ListShow.lines, (Lines{"07       1       2    "}));
+    EXPECT_EQ(cc.Form().ListShow.caption, "Overview for March 2025");
 
     // Nothing happens without a selected month; another option closes the list window.
-    cc.SelectList1(-1);
-    cc.Enter();
-    EXPECT_TRUE(cc.form.ListShow.open);
-    cc.SelectOption(CcOption::FileOverview);
-    EXPECT_FALSE(cc.form.ListShow.open);
+    cc.List1_Click(-1);
+    cc.Command1_Click();
+    EXPECT_TRUE(cc.Form().ListShow.open);
+    cc.Option_Click(CcOption::FileOverview);
+    EXPECT_FALSE(cc.Form().ListShow.open);
 }
 
 TEST(ResultOverview, TooManyResultsStopTheListing) {
@@ -149,9 +149,9 @@ TEST(ResultOverview, TooManyResultsStopTheListing) {
     EXPECT_EQ(r.lines.size(), static_cast<size_t>(MaxOverviewLines + 1));
 
     ControlCentre cc(f.state);
-    cc.SelectOption(CcOption::ResultOverview);
-    cc.SelectList1(0);
-    cc.Enter();
+    cc.Option_Click(CcOption::ResultOverview);
+    cc.List1_Click(0);
+    cc.Command1_Click();
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].text, "Sorry, too many resultsThe listing stops now");
     EXPECT_EQ(f.dialogs.shown[0].title, "Big file");
@@ -170,13 +170,13 @@ TEST(CountDuels, CountsValidatedResultsUpToTheCurrentMonth) {
     f.tmp.Put("RS202604.DAT", "\"20260402\",\"1\",\"2\",\" \"\r\n\"20260402\",\"1\",\"2\",\" \"\r\n");
     ControlCentre cc(f.state);
     bool redWhileCounting = false;
-    cc.Repaint = [&] { redWhileCounting = cc.form.option7Red; };
-    cc.SelectOption(CcOption::CountDuels);
+    cc.Repaint = [&] { redWhileCounting = cc.Form().option7Red; };
+    cc.Option_Click(CcOption::CountDuels);
     EXPECT_TRUE(redWhileCounting);
-    EXPECT_FALSE(cc.form.option7Red);
+    EXPECT_FALSE(cc.Form().option7Red);
     EXPECT_EQ(f.state.Setup.DuelCount, 5);
-    EXPECT_EQ(cc.form.Label7.caption, " 5 validated duels");
-    EXPECT_TRUE(cc.form.Label7.visible);
+    EXPECT_EQ(cc.Form().Label7.caption, " 5 validated duels");
+    EXPECT_TRUE(cc.Form().Label7.visible);
     SetupRecord saved;
     ASSERT_TRUE(ParseSetupFile(f.tmp.Get("rfast.kvl"), saved));
     EXPECT_EQ(saved.DuelCount, 5);
@@ -185,7 +185,7 @@ TEST(CountDuels, CountsValidatedResultsUpToTheCurrentMonth) {
     f.state.Setup.RatingYear = 2025;
     f.tmp.Put("RS202503.DAT", "\"20250302\",\"1\",\"2\",\" \"\r\n");
     f.tmp.Put("RS202504.DAT", "\"20250402\",\"1\",\"2\",\" \"\r\n");
-    cc.Enter();
+    cc.Command1_Click();
     EXPECT_EQ(f.state.Setup.DuelCount, 1);
 }
 
@@ -196,7 +196,7 @@ TEST(CountDuels, PlaceholderRegisterAndFailedSave) {
     EXPECT_EQ(CountValidatedDuels(f.dir, 2026, 12), 0);
     f.dir.failWrites = true;
     ControlCentre cc(f.state);
-    cc.SelectOption(CcOption::CountDuels);
+    cc.Option_Click(CcOption::CountDuels);
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_NE(f.dialogs.shown[0].text.find("could not be written"), std::string::npos);
 }

@@ -26,8 +26,8 @@ void AddPlayers(Fixture& f) {
 
 std::string Show(ControlCentre& cc, int mode) {
     cc.ShowPlayerList(mode);
-    std::string out = cc.form.Label8.caption + "|\n";
-    for (const auto& line : cc.form.List1.lines) out += line + "|\n";
+    std::string out = cc.Form().Label8.caption + "|\n";
+    for (const auto& line : cc.Form().List1.lines) out += line + "|\n";
     return out;
 }
 
@@ -41,14 +41,14 @@ TEST(PlayerLists, LayoutsOrdersAndHeaders) {
     for (int mode = ListBySysId; mode <= ListByRanking; ++mode) {
         all += Show(cc, mode);
         EXPECT_EQ(cc.ListMode, mode);
-        EXPECT_TRUE(cc.form.List1.visible && cc.form.Label8.visible);
-        EXPECT_FALSE(cc.form.Label7.visible);
-        EXPECT_EQ(cc.form.List1.selected, mode == ListBySysId ? -1 : 0);
-        EXPECT_EQ(cc.form.List1.width, 5415);
-        EXPECT_EQ(cc.form.List1.height, 4545);
+        EXPECT_TRUE(cc.Form().List1.visible && cc.Form().Label8.visible);
+        EXPECT_FALSE(cc.Form().Label7.visible);
+        EXPECT_EQ(cc.Form().List1.selected, mode == ListBySysId ? -1 : 0);
+        EXPECT_EQ(cc.Form().List1.width, 5415);
+        EXPECT_EQ(cc.Form().List1.height, 4545);
     }
     EXPECT_EQ(all, ReadTestData("controlcentre_player_lists.txt"));
-    EXPECT_EQ(cc.form.focus, CcFocus::List1) << "the ranking list takes the focus";
+    EXPECT_EQ(cc.Form().focus, CcFocus::List1) << "the ranking list takes the focus";
 }
 
 TEST(PlayerLists, EachLineCarriesItsSysId) {
@@ -56,9 +56,9 @@ TEST(PlayerLists, EachLineCarriesItsSysId) {
     AddPlayers(f);
     ControlCentre cc(f.state);
     cc.ShowPlayerList(ListByRanking);
-    EXPECT_EQ(cc.form.List1.itemData, (std::vector<int>{4, 1, 2, 6}));
+    EXPECT_EQ(cc.Form().List1.itemData, (std::vector<int>{4, 1, 2, 6}));
     cc.ShowPlayerList(ListByMembership);
-    EXPECT_EQ(cc.form.List1.itemData, (std::vector<int>{4, 6, 1, 2, 5}));
+    EXPECT_EQ(cc.Form().List1.itemData, (std::vector<int>{4, 6, 1, 2, 5}));
 }
 
 TEST(PlayerLists, RankingUsesTheCacheAsItStands) {
@@ -67,17 +67,17 @@ TEST(PlayerLists, RankingUsesTheCacheAsItStands) {
     f.state.RankingCache.Assign({" 1999 Old cache line            2"});
     ControlCentre cc(f.state);
     cc.ShowPlayerList(ListByRanking);
-    EXPECT_EQ(cc.form.List1.lines, (std::vector<std::string>{"   1  1999 Old cache line            2"}));
-    EXPECT_EQ(cc.form.List1.itemData, (std::vector<int>{2}));
+    EXPECT_EQ(cc.Form().List1.lines, (std::vector<std::string>{"   1  1999 Old cache line            2"}));
+    EXPECT_EQ(cc.Form().List1.itemData, (std::vector<int>{2}));
 }
 
 TEST(PlayerLists, WithoutPlayers) {
     Fixture f;
     ControlCentre cc(f.state);
     cc.ShowPlayerList(ListBySysId);
-    EXPECT_TRUE(cc.form.List1.visible);
-    EXPECT_TRUE(cc.form.List1.lines.empty());
-    EXPECT_EQ(cc.form.Label8.caption, "  Id Name                    Rate   MbShip");
+    EXPECT_TRUE(cc.Form().List1.visible);
+    EXPECT_TRUE(cc.Form().List1.lines.empty());
+    EXPECT_EQ(cc.Form().Label8.caption, "  Id Name                    Rate   MbShip");
     for (int mode : {ListByMembership, ListByName, ListByRanking}) {
         f.dialogs.shown.clear();
         cc.ShowPlayerList(mode);
@@ -93,44 +93,44 @@ TEST(PlayerLists, RightButtonTransferInKeyboardMode) {
     f.state.Players[17].PlayerStatus = StatusDeleted;
     f.state.Players.RecountActive();
     ControlCentre cc(f.state);
-    cc.SelectOption(CcOption::AddResultsKeyboard);
+    cc.Option_Click(CcOption::AddResultsKeyboard);
 
     cc.ShowPlayerList(ListBySysId);
-    ASSERT_EQ(cc.form.List1.Count(), 16);
+    ASSERT_EQ(cc.Form().List1.Count(), 16);
     auto rowOf = [&](int sysId) {
-        for (int r = 0; r < cc.form.List1.Count(); ++r)
-            if (cc.form.List1.itemData[r] == sysId) return r;
+        for (int r = 0; r < cc.Form().List1.Count(); ++r)
+            if (cc.Form().List1.itemData[r] == sysId) return r;
         return -1;
     };
-    EXPECT_EQ(cc.form.List1.lines[rowOf(18)].substr(0, 4), "  18");
+    EXPECT_EQ(cc.Form().List1.lines[rowOf(18)].substr(0, 4), "  18");
 
-    cc.SelectList1(rowOf(18));
-    cc.List1RightClick();
-    EXPECT_EQ(cc.form.Text4.text, "18");
-    EXPECT_EQ(cc.form.Label10.caption, "Player 18");
-    EXPECT_EQ(cc.form.focus, CcFocus::List1);
-    EXPECT_FALSE(cc.form.Pic1);
+    cc.List1_Click(rowOf(18));
+    cc.List1_RightClick();
+    EXPECT_EQ(cc.Form().Text4.text, "18");
+    EXPECT_EQ(cc.Form().Label10.caption, "Player 18");
+    EXPECT_EQ(cc.Form().focus, CcFocus::List1);
+    EXPECT_FALSE(cc.Form().Pic1);
 
     cc.ShowPlayerList(ListByRanking);  // another list: its own columns
-    cc.SelectList1(rowOf(5));
-    cc.List1RightClick();
-    EXPECT_EQ(cc.form.Text5.text, "5");
-    EXPECT_EQ(cc.form.Label11.caption, "Player 5");
-    EXPECT_TRUE(cc.form.Pic1);
+    cc.List1_Click(rowOf(5));
+    cc.List1_RightClick();
+    EXPECT_EQ(cc.Form().Text5.text, "5");
+    EXPECT_EQ(cc.Form().Label11.caption, "Player 5");
+    EXPECT_TRUE(cc.Form().Pic1);
 
     cc.ShowPlayerList(ListByName);
-    cc.SelectList1(rowOf(7));
-    cc.List1RightClick();
-    EXPECT_EQ(cc.form.Text4.text, "7");
-    EXPECT_EQ(cc.form.Text5.text, "");
-    EXPECT_EQ(cc.form.Label10.caption, "Player 7");
-    EXPECT_EQ(cc.form.Label11.caption, "");
-    EXPECT_FALSE(cc.form.Pic1);
+    cc.List1_Click(rowOf(7));
+    cc.List1_RightClick();
+    EXPECT_EQ(cc.Form().Text4.text, "7");
+    EXPECT_EQ(cc.Form().Text5.text, "");
+    EXPECT_EQ(cc.Form().Label10.caption, "Player 7");
+    EXPECT_EQ(cc.Form().Label11.caption, "");
+    EXPECT_FALSE(cc.Form().Pic1);
 
     // Only in keyboard mode.
-    cc.SelectOption(CcOption::FileOverview);
+    cc.Option_Click(CcOption::FileOverview);
     cc.ShowPlayerList(ListBySysId);
-    cc.SelectList1(0);
-    cc.List1RightClick();
-    EXPECT_EQ(cc.form.Text4.text, "7");
+    cc.List1_Click(0);
+    cc.List1_RightClick();
+    EXPECT_EQ(cc.Form().Text4.text, "7");
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -171,4 +174,92 @@ TEST(ControlCentreWindow, PlayerListButtons) {
     EXPECT_EQ(List1->currentRow(), 0);
     // The monospaced font keeps the columns.
     EXPECT_TRUE(QFontInfo(List1->font()).fixedPitch());
+}
+
+TEST(ControlCentreWindow, TournamentsAndImport) {
+    Fixture f(Date{2026, 12, 16});
+    PrepareDirectory(f);
+    f.tmp.Put("1234fast.dat", "\"Open\",\"Club\",1,4,5,6,7,8,9,64,11,12,0,14,15,\"x\",17,18,19,20,\"y\",22,23,0\r\n");
+    f.tmp.Put("1234delt.dat",
+              "1,\"Adams\",0,0,0,12345\r\n"
+              "2,\"Ewald\",0,0,0,345678\r\n");
+    f.tmp.Put("RZEP1234.DAT", "\"20261120\"\r\n12345,345678,1,2,\" \"\r\n345678,4,2,0,\"X\"\r\n");
+    {
+        using namespace std::chrono;
+        const auto june = sys_days{year{2026} / 6 / 15};
+        std::filesystem::last_write_time(f.tmp.path() / "RZEP1234.DAT",
+                                         file_clock::from_sys(time_point_cast<system_clock::duration>(june)));
+    }
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    QApplication::setActiveWindow(&main);
+    main.findChild<QAction*>("mnukey")->trigger();
+    auto* w = qobject_cast<dbRating*>(main.FindChildWindow("dbRating"));
+    ASSERT_NE(w, nullptr);
+    auto* List1 = Find<QListWidget>(w, "List1");
+    auto* List2 = Find<QListWidget>(w, "List2");
+    auto* List3 = Find<QListWidget>(w, "List3");
+
+    // Add Tournament: Ewald matches nobody and is added between the passes.
+    ClickOption(w, "Option3");
+    EXPECT_EQ(Lines(List3), QStringList{"RZEP-1234.DAT"});
+    f.dialogs.shown.clear();
+    QTest::mouseDClick(List3->viewport(), Qt::LeftButton, {}, RowCentre(List3, 0));
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text.substr(0, 40), "2 non-matching transactions were found. ");
+    ASSERT_TRUE(List2->isVisible());
+    EXPECT_EQ(Lines(List2), QStringList{" Ewald  345678"});
+    EXPECT_EQ(Lines(List1).last(), "--------------------");
+    auto* Command3 = Find<QPushButton>(w, "Command3");
+    EXPECT_TRUE(Command3->isVisible());
+    EXPECT_EQ(Command3->text(), "Add Players");
+    QTest::mouseClick(List2->viewport(), Qt::LeftButton, {}, RowCentre(List2, 0));
+    EXPECT_EQ(List2->item(0)->text(), "+  Ewald  345678");
+    QTest::mouseClick(List2->viewport(), Qt::RightButton, {}, RowCentre(List2, 0));
+    EXPECT_EQ(List2->item(0)->text(), " Ewald  345678");
+    QTest::mouseClick(List2->viewport(), Qt::LeftButton, {}, RowCentre(List2, 0));
+    f.dialogs.answers = {Answer::Yes};
+    QTest::mouseClick(Command3, Qt::LeftButton);
+    EXPECT_EQ(f.state.Players[5].Name, "Ewald");
+    EXPECT_EQ(f.dialogs.LastText(), "File validated and added");
+    EXPECT_EQ(f.tmp.Get("RZEP1234.DAT"),
+              "\"kontrol\"\r\n\"20261120\"\r\n1,5,1,2,\" \"\r\n5,4,2,0,\"X\"\r\n");
+    EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"RZEP1234.DAT\"\r\n");
+    EXPECT_TRUE(Find<QRadioButton>(w, "Option1")->isChecked());
+    EXPECT_EQ(Lines(List1), (QStringList{"RZEP-1234.DAT", "RS2026-11.DAT"}));
+
+    // Remove Tournament: a double-click on the listed file.
+    ClickOption(w, "Option4");
+    EXPECT_EQ(Lines(List1), QStringList{"RZEP-1234.DAT"});
+    f.dialogs.answers = {Answer::Ok};
+    QTest::mouseDClick(List1->viewport(), Qt::LeftButton, {}, RowCentre(List1, 0));
+    EXPECT_EQ(f.dialogs.LastText(), "RZEP1234.DAT is removed from the file of rating adjusting tournaments");
+    EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"No ZEP files\"\r\n");
+
+    // Add Results from File: one faulty line corrected in the window.
+    f.tmp.Put("results.txt", "20261201,1,2,1\r\n20261202,1,9,2\r\n");
+    f.dialogs.answers = {Answer::Ok};
+    f.dialogs.fileNames = {(f.tmp.path() / "results.txt").string()};
+    f.dialogs.inputs = {"2"};
+    ClickOption(w, "Option6");
+    EXPECT_EQ(Find<QLabel>(w, "Label8")->text(), "  Date      Player1  Player2 Res");
+    ASSERT_EQ(List1->count(), 2);
+    EXPECT_EQ(List1->item(1)->text(), "20261202         1         9? 2  Error");
+    EXPECT_FALSE(Find<QPushButton>(w, "Command1")->isVisible());
+    EXPECT_EQ(Command3->text(), "&Correct");
+    QTest::mouseClick(List1->viewport(), Qt::LeftButton, {}, RowCentre(List1, 1));
+    auto* Text5 = Find<QLineEdit>(w, "Text5");
+    EXPECT_EQ(Text5->text(), "9");
+    QTest::mouseClick(Text5, Qt::LeftButton);
+    Text5->selectAll();
+    QTest::keyClicks(Text5, "4");
+    EXPECT_EQ(Find<QLabel>(w, "Label11")->text(), "Dora");
+    auto* Text6 = Find<QLineEdit>(w, "Text6");
+    QTest::mouseClick(Text6, Qt::LeftButton);
+    EXPECT_EQ(Text6->text(), "0");
+    QTest::mouseClick(Command3, Qt::LeftButton);
+    EXPECT_EQ(List1->item(1)->text(), "20261202         1         4  0 ");
+    QTest::mouseClick(Find<QPushButton>(w, "Command4"), Qt::LeftButton);
+    EXPECT_EQ(f.tmp.Get("RS202612.DAT"), "\"20261201\",1,2,\" \"\r\n\"20261202\",1,4,\"X\"\r\n");
+    EXPECT_TRUE(Find<QRadioButton>(w, "Option1")->isChecked());
 }

@@ -113,6 +113,10 @@ TEST(HelpWindow, OpensInsideTheWorkAreaAndTheListFollowsTheWindowHeight) {
     EXPECT_GE(sub->width(), std::min(Twips(7350), area.width()));
     const int longest = h->List1->fontMetrics().horizontalAdvance(QString(GuideLineWidth, 'M'));
     EXPECT_LE(longest, h->List1->viewport()->width()) << "a body line fits without scrolling sideways";
+    const QString title = QString::fromStdString(h->Core().Lines().front()).trimmed();
+    ASSERT_EQ(title, "1. Ranking Database Introduction");
+    const int titleLine = h->List1->fontMetrics().horizontalAdvance(QString(GuideTitleIndent, ' ') + title);
+    EXPECT_LE(titleLine, h->List1->viewport()->width()) << "a chapter title shows whole";
 
     sub->resize(Twips(7350), Twips(5000));
     QApplication::processEvents();

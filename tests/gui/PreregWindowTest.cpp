@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "WidgetFinders.h"
+#include "platform/qt/QtText.h"
 #include "preregistration/ui/dbTurn.h"
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbh.h"
@@ -177,4 +178,31 @@ TEST(PreregWindowGui, SavedListComesBackAfterARestart) {
     main.WorkArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
     EXPECT_EQ(Lines(w->List1), QStringList{"Clark                      1"});
     EXPECT_EQ(Cell(w, 0, 1), "Adams");
+}
+
+TEST(PreregWindowGui, ALongNameLeavesEveryGridColumnInSight) {
+    Fixture f;
+    Prepare(f);
+    // Four players; the last has a name of 23 wide letters.
+    f.tmp.Put("player.kvl",
+              f.tmp.Get("player.kvl") + "4,\"WWWWWWWWWWWWWWWWWWWWWWW\",\"\",\"12345678\",1600,1600,0,0,0,0,0,\r\n");
+    std::string s;
+    for (int i = 0; i < 13 * 4; ++i) s += "1600\r\n";
+    f.tmp.Put("ratstat.kvl", s);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    main.resize(1280, 800);
+    QApplication::processEvents();
+    dbTurn* w = OpenTurn(main);
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+
+    const int viewport = w->Grid1->viewport()->width();
+    EXPECT_LE(w->Grid1->columnViewportPosition(3) + w->Grid1->columnWidth(3), viewport) << "MbShip No shows whole";
+    const int rem = w->Grid1->horizontalHeader()->fontMetrics().horizontalAdvance("Rem");
+    EXPECT_GE(viewport - w->Grid1->columnViewportPosition(4), std::max(Twips(400), rem)) << "Rem shows whole";
+    EXPECT_EQ(w->Label2->width(), w->Grid1->width());
+    EXPECT_LE(w->Grid1->geometry().right(), w->width()) << "the window grew with its grid";
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    EXPECT_TRUE(main.WorkArea()->viewport()->rect().contains(sub->geometry()));
 }

@@ -65,6 +65,7 @@ TEST(UtilitiesWindowGui, ListsDeletesAndPrintsAPlayersDuels) {
     EXPECT_EQ(w->List1->currentRow(), 1);
     EXPECT_TRUE(w->Command5->isVisibleTo(w));
     EXPECT_EQ(w->Label2->text(), "Rating adjustments for:\n\n1\nAdams");
+    EXPECT_LE(w->Label2->heightForWidth(w->Label2->width()), w->Label2->height()) << "the name shows whole";
 
     QTest::mouseClick(w->Command6, Qt::LeftButton);
     ASSERT_EQ(f.printer.pages.size(), 1u);

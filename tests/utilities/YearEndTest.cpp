@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "results/ResultFileNames.h"
 #include "support/Doubles.h"
 #include "utilities/YearEnd.h"
@@ -234,4 +236,20 @@ TEST(YearEnd, ChangeToDefaultTellsWhatCouldNotBeWritten) {
     EXPECT_EQ(f.dialogs.shown[0].title, "Change ratings to default");
     EXPECT_NE(f.dialogs.LastText(), "Operation successfully completed");
     EXPECT_EQ(f.dialogs.beeps, 1);
+}
+
+TEST(YearEnd, ChangeToDefaultWithoutItsBackupCopyChangesNothing) {
+    YearEnd f;
+    f.tmp.Put("RS202603.DAT", "march\r\n");
+    // A folder where the copy of the player file should go.
+    std::filesystem::create_directory(f.tmp.path() / "player2026.old");
+    const std::string players = f.tmp.Get("player.kvl");
+    EXPECT_FALSE(ChangeRatingsToDefault(f.state));
+    EXPECT_EQ(f.dialogs.shown.back().title, "Change ratings to default");
+    EXPECT_EQ(f.dialogs.beeps, 1);
+    EXPECT_EQ(f.state.Players[1].Rating, 1642);
+    EXPECT_EQ(f.state.Players[2].PlayerStatus, StatusDeleted);
+    EXPECT_EQ(f.tmp.Get("player.kvl"), players);
+    EXPECT_EQ(f.tmp.Get("RS202603.DAT"), "march\r\n");
+    EXPECT_FALSE(f.tmp.Has("rs202603.old"));
 }

@@ -68,7 +68,14 @@ void SyncList(QListWidget* list, const CcList& l) {
     }
     for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
         list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
-    list->setFont(FixedFont(ToQt(l.font), l.fontSize));
+    if (l.font.find("Courier") != std::string::npos) {
+        list->setFont(FixedFont(ToQt(l.font), l.fontSize));
+    } else {
+        QFont f = QApplication::font();
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSizeF(l.fontSize);
+        list->setFont(f);
+    }
     if (l.width > 0 && l.height > 0) list->resize(Twips(l.width), Twips(l.height));
     if (l.selected >= 0 && l.selected < list->count()) {
         list->setCurrentRow(l.selected);
@@ -90,6 +97,7 @@ constexpr int kLabel7Top = 5040;
 dbRating::dbRating(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent), cc_(host.State()) {
     setWindowTitle(QStringLiteral("Rating Management Control Centre"));
     Build();
+    cc_.PlayerTableChanged = [this] { Host().PlayerTableChanged(); };
     // Paint only: no user input may start another action in the middle of one.
     cc_.Repaint = [this] {
         Sync();
@@ -147,8 +155,10 @@ void dbRating::Build() {
     List1 = list("List1", 120, kListTop, 5415, 4545);
     List1->viewport()->installEventFilter(this);
     List2 = list("List2", 2820, kListTop, 2895, 4545);
+    List2->viewport()->installEventFilter(this);
+    // List3 is sorted by the rules already, in the order the register needs.
     List3 = list("List3", 120, kListTop, 3000, 3000);
-    List3->setSortingEnabled(true);
+    List3->viewport()->installEventFilter(this);
     Label7 = label("Label7", 120, kLabel7Top, 5415, 300);
     Label7->setFrameShape(QFrame::Box);
     Label7->setWordWrap(true);
@@ -166,7 +176,7 @@ void dbRating::Build() {
         Place(o, kRight, 120 + i * 315, 3500, 300);
         *optionButtons[i] = o;
         const auto option = static_cast<CcOption>(i + 1);
-        connect(o, &QRadioButton::clicked, this, [this, option] { Act([this, option] { cc_.SelectOption(option); }); });
+        connect(o, &QRadioButton::clicked, this, [this, option] { Act([this, option] { cc_.Option_Click(option); }); });
     }
 
     const int boxLeft = kRight + 800;
@@ -207,26 +217,33 @@ void dbRating::Build() {
     Command6 = button(new WrapButton(this), "Command6", kRight + 1800, 5200, 1650, 600);
     Command7 = button(new WrapButton(this), "Command7", kRight, 5880, 1650, 600);
     Command8 = button(new WrapButton(this), "Command8", kRight + 1800, 5880, 1650, 600);
-    Command3 = button(new QPushButton(this), "Command3", kRight, 6560, 1100, 420);
-    Command4 = button(new QPushButton(this), "Command4", kRight + 1175, 6560, 1100, 420);
-    Command9 = button(new QPushButton(this), "Command9", kRight + 2350, 6560, 1100, 420);
+    // Two lines of room: "Delete Transaction" wraps.
+    Command3 = button(new QPushButton(this), "Command3", kRight, 6560, 1100, 500);
+    Command4 = button(new QPushButton(this), "Command4", kRight + 1175, 6560, 1100, 500);
+    Command9 = button(new WrapButton(this), "Command9", kRight + 2350, 6560, 1100, 500);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { cc_.Enter(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &dbRating::Command2_Click);
-    const int modes[] = {ListBySysId, ListByMembership, ListByName, ListByRanking};
-    QPushButton* listButtons[] = {Command5, Command6, Command7, Command8};
-    for (int i = 0; i < 4; ++i) {
-        const int mode = modes[i];
-        connect(listButtons[i], &QPushButton::clicked, this, [this, mode] { Act([this, mode] { cc_.ShowPlayerList(mode); }); });
-    }
+    const std::pair<QPushButton*, void (ControlCentre::*)()> lists[] = {{Command5, &ControlCentre::Command5_Click},
+                                                                          {Command6, &ControlCentre::Command6_Click},
+                                                                          {Command7, &ControlCentre::Command7_Click},
+                                                                          {Command8, &ControlCentre::Command8_Click}};
+    for (const auto& [button, click] : lists)
+        connect(button, &QPushButton::clicked, this, [this, click] { Act([this, click] { (cc_.*click)(); }); });
 
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!Syncing()) cc_.SelectList1(row);
-    });
+    connect(List1, &QListWidget::currentRowChanged, this,
+            [this](int row) { Act([this, row] { cc_.List1_Click(row); }); });
+    connect(List2, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { Act([this, item] { cc_.List2_Click(List2->row(item)); }); });
+    const std::pair<QPushButton*, void (ControlCentre::*)()> more[] = {{Command3, &ControlCentre::Command3_Click},
+                                                                         {Command4, &ControlCentre::Command4_Click},
+                                                                         {Command9, &ControlCentre::Command9_Click}};
+    for (const auto& [button, click] : more)
+        connect(button, &QPushButton::clicked, this, [this, click] { Act([this, click] { (cc_.*click)(); }); });
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 6; ++i) {
         connect(boxes[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { Act([this, i, text] { cc_.BoxChanged(i + 1, FromQt(text)); }); });
+                [this, i](const QString& text) { Act([this, i, text] { cc_.Text_Change(i + 1, FromQt(text)); }); });
     }
     Sync();
 }
@@ -236,7 +253,7 @@ void dbRating::Arrange(QMdiSubWindow* frame, QSize room) {
     frame->move(std::max(0, (room.width() - frame->width()) / 2), Twips(200));
 }
 
-void dbRating::Form_Load() { Act([this] { cc_.Load(); }); }
+void dbRating::Form_Load() { Act([this] { cc_.Form_Load(); }); }
 
 dbListShow* dbRating::ListShowWindow() const { return listShow_.data(); }
 
@@ -256,7 +273,7 @@ QWidget* dbRating::FocusWidget(CcFocus focus) const {
 }
 
 void dbRating::ShowForm() {
-    const ControlCentreForm& k = cc_.form;
+    const ControlCentreForm& k = cc_.Form();
     QRadioButton* options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
     options[static_cast<int>(k.option) - 1]->setChecked(true);
     Option7->setStyleSheet(k.option7Red ? QStringLiteral("QRadioButton { background-color: red; }") : QString());
@@ -274,7 +291,9 @@ void dbRating::ShowForm() {
         {Label9, &k.Label9}, {Label10, &k.Label10}, {Label11, &k.Label11}};
     for (const auto& [widget, state] : labels) SyncLabel(widget, *state);
     Label7->setFont(CaptionFont(k.label7Font));
-    Label7->resize(Label7->width(), Twips(k.label7Height));
+    // At least as high as its text needs in this font.
+    const int textHeight = k.Label7.caption.empty() ? 0 : Label7->heightForWidth(Label7->width());
+    Label7->resize(Label7->width(), std::max(Twips(k.label7Height), textHeight));
     Pic1->setVisible(k.Pic1);
 
     const std::pair<QPushButton*, const CcButton*> buttons[] = {
@@ -290,12 +309,11 @@ void dbRating::ShowForm() {
     SyncList(List3, k.List3);
     SyncListShow();
 
-    if (QWidget* w = FocusWidget(k.focus)) w->setFocus();
-    cc_.form.focus = CcFocus::None;
+    if (QWidget* w = FocusWidget(cc_.TakeFocus())) w->setFocus();
 }
 
 void dbRating::SyncListShow() {
-    const CcListShow& show = cc_.form.ListShow;
+    const CcListShow& show = cc_.Form().ListShow;
     if (!show.open) {
         if (listShowSub_) listShowSub_->close();
         return;
@@ -303,9 +321,9 @@ void dbRating::SyncListShow() {
     const bool fresh = !listShow_;
     if (fresh) {
         listShow_ = new dbListShow();
-        connect(listShow_, &dbListShow::LineClicked, this, [this](int row) { Act([this, row] { cc_.ListShowClick(row); }); });
+        connect(listShow_, &dbListShow::LineClicked, this, [this](int row) { Act([this, row] { cc_.ListShow_Click(row); }); });
         connect(listShow_, &QObject::destroyed, this, [this] {
-            if (cc_.form.ListShow.open) cc_.ListShowClosed();
+            if (cc_.Form().ListShow.open) cc_.ListShow_Unload();
         });
         listShowSub_ = Host().ShowChild(listShow_, false);
         // Resizable, without a maximise button.
@@ -319,8 +337,8 @@ void dbRating::SyncListShow() {
     QStringList lines;
     for (const auto& line : show.lines) lines << ToQt(line);
     listShow_->SetLines(lines, show.selected);
-    const bool place = fresh || show.placeDue;
-    cc_.form.ListShow.placeDue = false;
+    const bool due = cc_.TakeListShowPlacement();
+    const bool place = fresh || due;
     if (!show.visible) {
         listShowSub_->hide();
         return;
@@ -349,37 +367,58 @@ bool dbRating::eventFilter(QObject* watched, QEvent* event) {
             mouse->button() == Qt::RightButton) {
             // The right button transfers the selected player and never
             // moves the selection.
-            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List1RightClick(); });
+            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List1_RightClick(); });
             return true;
         }
         if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) return true;
         if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
-            Act([this] { cc_.List1DoubleClick(); });
+            Act([this] { cc_.List1_DblClick(); });
+            return true;
+        }
+        return false;
+    }
+    if (watched == List3->viewport() && type == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The line under the pointer is the file to add.
+        const QModelIndex at = List3->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid()) {
+            const int row = at.row();
+            Act([this, row] { cc_.List3_DblClick(row); });
+        }
+        return true;
+    }
+    if (watched == List2->viewport()) {
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                           type == QEvent::MouseButtonRelease;
+        if (mouse && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            // The right button unmarks the selected participant and never
+            // moves the selection.
+            if (type == QEvent::MouseButtonPress) Act([this] { cc_.List2_RightClick(); });
             return true;
         }
         return false;
     }
     if (watched == Pic1 && type == QEvent::MouseButtonDblClick) {
-        Act([this] { cc_.Pic1DoubleClick(); });
+        Act([this] { cc_.Pic1_DblClick(); });
         return true;
     }
     if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
         for (int i = 0; i < 6; ++i)
-            if (watched == boxes[i]) Act([this, i] { cc_.BoxClick(i + 1); });
+            if (watched == boxes[i]) Act([this, i] { cc_.Text_Click(i + 1); });
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void dbRating::Form_KeyEnter() { Act([this] { cc_.PressDefault(); }); }
+void dbRating::Form_KeyEnter() { Act([this] { cc_.Form_KeyEnter(); }); }
 
 void dbRating::mousePressEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint())) Act([this] { cc_.BackgroundClick(); });
+    if (!childAt(event->position().toPoint())) Act([this] { cc_.Form_Click(); });
     QWidget::mousePressEvent(event);
 }
 
 void dbRating::Form_Unload() {
-    cc_.Exit();
+    cc_.Form_Unload();
     Sync();
 }
 

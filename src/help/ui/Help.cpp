@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <algorithm>
+#include <cstring>
 
 #include "gui/Widgets.h"
 #include "help/UserGuide.h"
@@ -44,9 +45,13 @@ Help* Help::Open(WindowHost& host, int menuIndex) {
 }
 
 // Centred across the work area, 900 twips from its top, and wide enough for
-// the guide's longest body line where the work area allows.
+// the guide's longest body line and chapter title line where the work area
+// allows; only the closing lines of hyphens run on sideways.
 void Help::Arrange(QMdiSubWindow* frame, QSize room) {
-    const int text = List1->fontMetrics().horizontalAdvance(QString(GuideLineWidth + 1, QLatin1Char('M')));
+    int widest = GuideLineWidth;
+    for (const GuideChapter& c : GuideChapters())
+        widest = std::max(widest, GuideTitleIndent + static_cast<int>(std::strlen(c.title)));
+    const int text = List1->fontMetrics().horizontalAdvance(QString(widest + 1, QLatin1Char('M')));
     const int needed = text + List1->verticalScrollBar()->sizeHint().width() + 2 * List1->frameWidth() +
                        std::max(0, frame->width() - width());
     const QSize size = QSize(std::max(Twips(kWidthTwips), needed), Twips(kHeightTwips)).boundedTo(room);

@@ -7,9 +7,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-#include "platform/qt/QtText.h"
 #include "gui/Widgets.h"
-#include "gui/WindowHost.h"
+#include "platform/qt/QtText.h"
 
 namespace dorkat {
 
@@ -17,8 +16,7 @@ namespace {
 QFont ListFont() { return FixedFont(QStringLiteral("Courier New"), 9.75); }
 }  // namespace
 
-dbListView::dbListView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("dbListView"));
+dbListView::dbListView(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent) {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(ListFont());
@@ -59,24 +57,22 @@ void dbListView::Fill(const ListViewContent& c) {
 QStringList dbListView::Lines() const { return model_->stringList(); }
 QString dbListView::Heading() const { return Label1->text(); }
 
+// A sizeable window without a maximise button; it opens where the work
+// area puts a new window.
+void dbListView::Arrange(QMdiSubWindow* frame, QSize) {
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    frame->resize(frame->width(), Twips(5490));
+}
+
 dbListView* ShowListView(WindowHost& host, const ListViewContent& content) {
-    auto* view = qobject_cast<dbListView*>(host.FindChildWindow(QStringLiteral("dbListView")));
-    QMdiSubWindow* sub = nullptr;
-    if (view) {
-        sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
-    } else {
-        view = new dbListView;
-        sub = host.ShowChild(view, false);
-        // A sizeable window without a maximise button.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        sub->resize(sub->width(), Twips(5490));
-    }
+    dbListView* view = TaskWindow::Open<dbListView>(host);
     view->Fill(content);
-    if (sub) {
-        if (!sub->isMinimized() && !sub->isMaximized()) sub->resize(Twips(content.windowWidth), sub->height());
-        sub->show();
-        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    if (QMdiSubWindow* frame = view->Frame()) {
+        if (!frame->isMinimized() && !frame->isMaximized()) frame->resize(Twips(content.windowWidth), frame->height());
+        frame->show();
+        TaskWindow::KeepInsideWorkArea(frame);
+        if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
     }
     view->List1->setFocus();
     return view;

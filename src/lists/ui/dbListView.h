@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
-#include <QWidget>
 
+#include "gui/TaskWindow.h"
 #include "lists/ListViewContent.h"
 
 class QLabel;
@@ -10,14 +10,13 @@ class QStringListModel;
 
 namespace dorkat {
 
-class WindowHost;
-
 // The list window of the ranking list and the master lists: a column
 // heading above a list of fixed-width lines.
-class dbListView : public QWidget {
+class dbListView : public TaskWindow {
     Q_OBJECT
 public:
-    explicit dbListView(QWidget* parent = nullptr);
+    static constexpr Traits kTraits{"dbListView", false, false, false};
+    explicit dbListView(WindowHost& host, QWidget* parent = nullptr);
     // Caption, widths, heading and lines of one list; the list is filled anew.
     void Fill(const ListViewContent& content);
     QStringList Lines() const;
@@ -25,6 +24,9 @@ public:
 
     QLabel* Label1 = nullptr;
     QListView* List1 = nullptr;
+
+protected:
+    void Arrange(QMdiSubWindow* frame, QSize workArea) override;
 
 private:
     QStringListModel* model_ = nullptr;

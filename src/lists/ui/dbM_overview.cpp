@@ -11,13 +11,11 @@
 #include <algorithm>
 
 #include "platform/qt/QtText.h"
-#include "gui/WindowHost.h"
 
 namespace dorkat {
 
-dbM_overview::dbM_overview(AppState& state, HistoryOrder order, QWidget* parent)
-    : QWidget(parent), state_(state), order_(order) {
-    setObjectName(QStringLiteral("dbM_overview"));
+dbM_overview::dbM_overview(WindowHost& host, HistoryOrder order, QWidget* parent)
+    : TaskWindow(host, kTraits, parent), state_(host.State()), order_(order) {
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -68,6 +66,16 @@ void dbM_overview::Fill() {
     QApplication::restoreOverrideCursor();
 }
 
+// A sizeable window without a maximise button, in the middle of the work area.
+void dbM_overview::Arrange(QMdiSubWindow* frame, QSize room) {
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    frame->resize(Twips(8760), Twips(6600));
+    TaskWindow::Arrange(frame, room);
+    frame->show();
+    if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+}
+
 dbM_overview* ShowRatingHistory(WindowHost& host, HistoryOrder order) {
     if (QWidget* open = host.FindChildWindow(QStringLiteral("dbM_overview"))) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
@@ -76,16 +84,9 @@ dbM_overview* ShowRatingHistory(WindowHost& host, HistoryOrder order) {
             delete sub;
         }
     }
-    auto* view = new dbM_overview(host.State(), order);
+    auto* view = new dbM_overview(host, order);
     view->Fill();
-    QMdiSubWindow* sub = host.ShowChild(view, false);
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    sub->resize(Twips(8760), Twips(6600));
-    if (QMdiArea* area = sub->mdiArea())
-        sub->move(std::max(0, (area->width() - sub->width()) / 2), std::max(0, (area->height() - sub->height()) / 2));
-    sub->show();
-    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    view->ShowInHost();
     view->Grid1->setFocus();
     return view;
 }

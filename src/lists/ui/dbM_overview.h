@@ -1,6 +1,5 @@
 #pragma once
-#include <QWidget>
-
+#include "gui/TaskWindow.h"
 #include "lists/RatingHistory.h"
 
 class QStandardItemModel;
@@ -8,17 +7,19 @@ class QTableView;
 
 namespace dorkat {
 
-class WindowHost;
-
 // The rating history grid: start rating and month-end ratings of every
 // active player.
-class dbM_overview : public QWidget {
+class dbM_overview : public TaskWindow {
     Q_OBJECT
 public:
-    dbM_overview(AppState& state, HistoryOrder order, QWidget* parent = nullptr);
+    static constexpr Traits kTraits{"dbM_overview", false, false, false};
+    dbM_overview(WindowHost& host, HistoryOrder order, QWidget* parent = nullptr);
     void Fill();
 
     QTableView* Grid1 = nullptr;
+
+protected:
+    void Arrange(QMdiSubWindow* frame, QSize workArea) override;
 
 private:
     AppState& state_;

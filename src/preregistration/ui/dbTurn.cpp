@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <algorithm>
@@ -21,6 +23,8 @@
 namespace dorkat {
 
 namespace {
+
+constexpr int kGridWidthTwips = 5160;
 
 template <typename T>
 T* Named(T* w, const char* name) {
@@ -135,8 +139,8 @@ void dbTurn::Build() {
     Place(Text4, 3640, 4750, 1640, 315);
     Place(Command8, 3640, 5230, 1640, 420);
     Place(Command6, 3640, 6160, 1640, 495);
-    Place(Grid1, 5400, 120, 5160, 5520);
-    Place(Label2, 5400, 5760, 5160, 900);
+    Place(Grid1, 5400, 120, kGridWidthTwips, 5520);
+    Place(Label2, 5400, 5760, kGridWidthTwips, 900);
     for (QLabel* l : {total, selected}) l->setAlignment(Qt::AlignCenter);
 
     connect(Command1, &QPushButton::clicked, this, &dbTurn::Command1_Click);
@@ -197,6 +201,7 @@ void dbTurn::ShowGrid() {
                              fm.horizontalAdvance(QStringLiteral("Rating")),
                              fm.horizontalAdvance(QStringLiteral("MbShip No")), 0};
         for (int c = 0; c < 4; ++c) Grid1->setColumnWidth(c, std::max(Twips(TurnGridWidths[c]), wide[c] + 12));
+        FitGrid();
         Grid1->show();
         return;
     }
@@ -205,6 +210,31 @@ void dbTurn::ShowGrid() {
         const QString name = ToQt(rows[static_cast<size_t>(r)].Name);
         if (model_->item(r, 1)->text() != name) model_->item(r, 1)->setText(name);
     }
+}
+
+// A long name widens its column; the grid, its hint and the window then
+// grow by as much, so that the MbShip No and Rem columns still show whole.
+// Only a work area too narrow for that leaves a sideways scroll bar.
+void dbTurn::FitGrid() {
+    const int rem = Grid1->horizontalHeader()->fontMetrics().horizontalAdvance(QString::fromLatin1(TurnGridHeaders[4]));
+    int columns = std::max(Twips(TurnGridWidths[4]), rem + 12);
+    for (int c = 0; c < 4; ++c) columns += Grid1->columnWidth(c);
+    const int needed = columns + Grid1->verticalScrollBar()->sizeHint().width() + 2 * Grid1->frameWidth();
+    const int gridWidth = std::max(Twips(kGridWidthTwips), needed);
+    Grid1->resize(gridWidth, Grid1->height());
+    Label2->resize(gridWidth, Label2->height());
+    QMdiSubWindow* frame = Frame();
+    if (!frame) return;
+    if (!frame->isMaximized() && !frame->isMinimized()) {
+        // The same margin right of the grid as left of the lists.
+        const int wanted = Grid1->x() + gridWidth + Twips(120) + (frame->width() - width());
+        if (wanted > frame->width()) {
+            frame->resize(wanted, frame->height());
+            KeepInsideWorkArea(frame);
+        }
+    }
+    const bool cut = frame->mdiArea() && frame->width() > frame->mdiArea()->viewport()->width();
+    Grid1->setHorizontalScrollBarPolicy(cut ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void dbTurn::ShowForm() {

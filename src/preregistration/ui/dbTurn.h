@@ -53,6 +53,7 @@ protected:
 private:
     void Build();
     void ShowGrid();
+    void FitGrid();
     // The selected block of grid rows, first and last; -1, -1 for none.
     std::pair<int, int> SelectedRows() const;
     void Command1_Click();

@@ -88,7 +88,8 @@ void dbUtil::Build() {
     Place(Option6, 120, 1320, 2880, 300);
     Place(Text1, 120, 1800, 2880, 315);
     Place(Label1, 3120, 120, 4920, 2100);
-    Place(Label2, 3120, 2280, 4920, 900);
+    // Four lines of the small font: heading, blank, Sys Id and name.
+    Place(Label2, 3120, 2280, 4920, 990);
     Place(List1, 120, 3300, 6240, 3000);
     Place(Command1, 6540, 3300, 1500, 435);
     Place(Command6, 6540, 3840, 1500, 435);

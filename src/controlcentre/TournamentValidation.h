@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "results/ZepFiles.h"
+#include "store/PlayerTable.h"
+
+namespace dorkat {
+
+// A text that reads as a number (IsNumeric) and its value (ToNumber); plain
+// digits, the usual case of an id, take a short way.
+bool IdNumber(std::string_view text, double& value);
+
+// The players' membership numbers, to find a player by the number a
+// tournament or import file gives. The number 999999 stands for "none" and
+// finds nobody.
+class MembershipIndex {
+public:
+    explicit MembershipIndex(const PlayerTable& players);
+    // Sys Id of the first player (in Sys Id order) whose membership number
+    // equals `number`, without regard to case or surrounding blanks; 0 when
+    // there is none.
+    int Find(std::string_view number) const;
+    // A player added after the index was built.
+    void Add(std::string_view number, int sysId);
+
+private:
+    std::unordered_map<std::string, int> first_;
+};
+
+// A participant of a ZEP tournament who matches no player, as one line of
+// the list of non-matching participants.
+struct NonMatchingEntry {
+    std::string line;  // a blank, 19 characters of the name, the id in 8
+    int participantNo = 0;
+};
+
+// The first pass over a tournament result file: every id of a record that
+// matches no player, once per occurrence, in file order. Without
+// participant names nothing can be listed.
+std::vector<NonMatchingEntry> FindNonMatchingParticipants(std::string_view bytes, int playerCount,
+                                                          const MembershipIndex& members,
+                                                          const ZepParticipants* participants);
+
+struct ValidatedTournament {
+    std::string bytes;  // the validated file: "kontrol", the date, the records kept
+    int bypassed = 0;   // records dropped
+};
+
+// The second pass: membership numbers become Sys Ids, or 999999 for a player
+// who matches nobody; records that cannot be attributed are dropped.
+ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCount, const MembershipIndex& members);
+
+}  // namespace dorkat
