@@ -37,6 +37,7 @@ struct ReadResult {
     std::string& operator*() { return bytes; }
     const std::string* operator->() const { return &bytes; }
     std::string value_or(std::string other) const { return kind == Kind::Ok ? bytes : std::move(other); }
+    bool operator==(const ReadResult&) const = default;
 };
 
 // No data file of the program comes near this; a file beyond it is refused
