@@ -31,6 +31,7 @@ struct ReadResult {
     static ReadResult Fail(std::string why) { return {Kind::Unreadable, {}, std::move(why)}; }
 
     explicit operator bool() const { return kind == Kind::Ok; }
+    bool has_value() const { return kind == Kind::Ok; }
     bool Missing() const { return kind == Kind::Missing; }
     bool Unreadable() const { return kind == Kind::Unreadable; }
     const std::string& operator*() const { return bytes; }
