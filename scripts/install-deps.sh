@@ -3,9 +3,9 @@
 # and any further ones named as arguments.
 # Runs apt-get only when something is missing, so repeated calls are quick.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation fontconfig xvfb xauth ccache
+      fonts-liberation fontconfig xvfb xauth ccache python3
       desktop-file-utils appstream librsvg2-bin)
 pkgs+=("$@")  # extra packages a caller needs (the package script)
 missing=()

@@ -16,6 +16,7 @@
 #include "platform/DataDir.h"
 #include "extras/BatchStatement.h"
 #include "extras/Export.h"
+#include "platform/DataDirLock.h"
 #include "lists/BatchPrint.h"
 #include "print/PrintPages.h"
 #include "platform/qt/InstanceLock.h"
@@ -66,7 +67,8 @@ void SetupParser(QCommandLineParser& parser) {
         "Dorkat Ranking System: ratings and ranking lists of a club's players.\n"
         "Without a command the program window opens on the data directory.\n\n"
         "Commands:\n"
-        "  calculate [--from M] [--to M]   recalculate the ratings without a window\n"
+        "  calculate [--from M] [--to M] [--take-over-lock]\n"
+        "                                  recalculate the ratings without a window\n"
         "  print LIST (--pdf FILE | --text FILE)\n"
         "                                  write a list as printed, without any dialog; LIST is\n"
         "                                  ranking, master-id, master-membership, master-name,\n"
@@ -94,6 +96,9 @@ void SetupParser(QCommandLineParser& parser) {
                       QStringLiteral("M")});
     parser.addOption({QStringLiteral("to"), QStringLiteral("calculate: last month (default: the current month)."),
                       QStringLiteral("M")});
+    parser.addOption({QStringLiteral("take-over-lock"),
+                      QStringLiteral("calculate: take over the data directory's lock held from another computer "
+                                     "(only when that copy is no longer running).")});
     parser.addOption({QStringLiteral("pdf"), QStringLiteral("print: write the pages to this PDF file."),
                       QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("text"), QStringLiteral("print: write the pages to this text file."),
@@ -125,6 +130,7 @@ int RunCalculate(const QCommandLineParser& parser, const QString& dir) {
     if (!MonthOption(parser, QStringLiteral("from"), cmd.fromMonth) ||
         !MonthOption(parser, QStringLiteral("to"), cmd.toMonth))
         return 2;
+    cmd.takeOverLock = parser.isSet(QStringLiteral("take-over-lock"));
     auto lock = InstanceLock::Take();
     if (!lock) {
         std::cerr << kRunningAlready << "\n";
@@ -217,6 +223,9 @@ int RunWindow(QApplication& app, const QString& dir, const QString& driveA) {
         dialogs.Message(kRunningAlready, Buttons::Ok, Icon::None, {});
         return 0;
     }
+    // One copy at a time on the data directory, of any user on any computer.
+    const auto dirLock = TakeLockWithDialogs(dir.toLocal8Bit().toStdString(), dialogs);
+    if (!dirLock) return 0;
     QDir::setCurrent(dir);
     FsDataDir dataDir(dir.toLocal8Bit().toStdString());
     QtClock clock;

@@ -163,12 +163,12 @@ IoResult WriteImportedResults(DataDir& dir, int year, const std::vector<std::str
         added[static_cast<size_t>(month)] += FormatResultRecord(r);
     }
     // Every new file is made in memory before the first one is replaced.
-    std::array<std::optional<std::string>, 13> before;
+    std::array<ReadResult, 13> before;
     for (int m = 1; m <= 12; ++m) {
         const std::string name = MonthFileName(year, m);
         if (!dir.Exists(name)) continue;
         before[static_cast<size_t>(m)] = dir.Read(name);
-        if (!before[static_cast<size_t>(m)]) return IoResult::Fail("Cannot read " + name);
+        if (!before[static_cast<size_t>(m)]) return IoResult::Fail(before[static_cast<size_t>(m)].error);
     }
     for (int m = 1; m <= 12; ++m) {
         const auto& old = before[static_cast<size_t>(m)];

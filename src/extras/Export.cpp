@@ -198,12 +198,6 @@ std::string ExportHtml(const ExportTable& table) {
     return out;
 }
 
-IoResult WriteChosenFile(const std::string& path, const std::string& bytes) {
-    const std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path));
-    FsDataDir folder(p.parent_path().string());
-    return folder.Write(p.filename().string(), bytes);
-}
-
 void ExportList(AppState& s, ExportKind kind) {
     const auto path = s.dialogs.SaveFileName("Export list", "Web page (*.html);;CSV for spreadsheets (*.csv)", {});
     if (!path || path->empty()) return;

@@ -50,7 +50,4 @@ bool RunExport(const std::string& dir, ExportKind kind, ExportFormat format, con
 // is written unless the user picks a file there.
 void ExportList(AppState& s, ExportKind kind);
 
-// Writes a file of the user's choice atomically through the platform layer.
-IoResult WriteChosenFile(const std::string& path, const std::string& bytes);
-
 }  // namespace dorkat

@@ -1,9 +1,9 @@
 #include "lists/BatchPrint.h"
 
-#include <fstream>
 #include <ostream>
 
 #include "lists/MasterLists.h"
+#include "platform/DataDir.h"
 #include "lists/RatingHistory.h"
 #include "lists/RankingList.h"
 #include "store/BatchSession.h"
@@ -55,14 +55,11 @@ std::optional<BatchPages> BuildBatchPages(const std::string& dirPath, PrintKind 
 }
 
 bool WriteTextPages(const PrintPages& pages, const std::string& path, std::ostream& err) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << PagesAsText(pages);
-    file.close();
-    if (!file) {
-        err << "print: cannot write " << path << "\n";
-        return false;
-    }
-    return true;
+    // Through the platform's atomic write: a failed print leaves the old
+    // output file whole.
+    const IoResult r = WriteChosenFile(path, PagesAsText(pages));
+    if (!r) err << "print: " << r.error << "\n";
+    return r.ok;
 }
 
 }  // namespace dorkat

@@ -1,6 +1,7 @@
 #include "lists/RankingList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "store/RecordFormat.h"
 #include "store/SortedTextList.h"
@@ -19,11 +20,12 @@ std::optional<OldRanking> ReadOldRanking(const DataDir& dir) {
     RecordReader reader(*bytes);
     OldRanking old;
     if (!reader.ReadDate(old.written)) return std::nullopt;
-    // The Sys Ids up to the end, or up to a value that is no number.
+    // The Sys Ids in rank order; a value that is no Sys Id holds its
+    // position for nobody, and the reading goes on.
     while (auto v = reader.Next()) {
         if (v->IsEmpty()) continue;
-        if (!IsNumeric(v->text)) break;
-        old.sysIds.push_back(static_cast<int>(RoundHalfEven(ToNumber(v->text))));
+        const double id = IsNumeric(v->text) ? ToNumber(v->text) : 0;
+        old.sysIds.push_back(std::fabs(id) <= MaxPlayers ? static_cast<int>(RoundHalfEven(id)) : 0);
     }
     return old;
 }
@@ -51,15 +53,26 @@ std::string PositionMovement(int oldPosition, int newPosition, int width) {
 
 bool IsRanked(const PlayerRecord& p) { return p.PlayerStatus == StatusActive && p.Rating > 0; }
 
+namespace {
+
+// One part of the carried totals; a part no count can reach ("9e99" in a
+// hand-edited file) counts as none, so that the sums stay in range.
+long CarriedPart(std::string_view text) {
+    const double v = ToNumber(text);
+    return std::fabs(v) < 1e9 ? RoundHalfEven(v) : 0;
+}
+
+}  // namespace
+
 // This year's results plus the earlier years' carried in CarriedTotals
 // (wins in its first 4 characters, draws in the next 3, losses in its last 4).
 Totals TotalsOf(const PlayerRecord& p) {
     Totals t{p.Won, p.Drawn, p.Lost};
     const std::string carried = p.CarriedTotals.AsText();
     if (carried.size() >= 11) {
-        t.won += RoundHalfEven(ToNumber(carried.substr(0, 4)));
-        t.drawn += RoundHalfEven(ToNumber(carried.substr(4, 3)));
-        t.lost += RoundHalfEven(ToNumber(RightPart(carried, 4)));
+        t.won += CarriedPart(carried.substr(0, 4));
+        t.drawn += CarriedPart(carried.substr(4, 3));
+        t.lost += CarriedPart(RightPart(carried, 4));
     }
     return t;
 }

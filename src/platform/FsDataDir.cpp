@@ -1,25 +1,36 @@
+// The data directory on a POSIX file system. Reads take regular files only
+// and never follow a link; whole-file writes go to a temporary file created
+// new and exclusively beside the target, synced, renamed over it, and the
+// directory synced so that the rename survives a power cut.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 
 #include "platform/DataDir.h"
 
-#ifdef _WIN32
-#include <io.h>
-#define DORKAT_FSYNC(fd) _commit(fd)
-#define DORKAT_FILENO(f) _fileno(f)
-#else
-#include <unistd.h>
-#define DORKAT_FSYNC(fd) ::fsync(fd)
-#define DORKAT_FILENO(f) ::fileno(f)
-#endif
-
 namespace fs = std::filesystem;
 
 namespace dorkat {
+
+bool IsBareFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    return true;
+}
+
+std::string NotBareNameText(std::string_view name, std::string_view source) {
+    return "The name \"" + std::string(name) + "\" in " + std::string(source) +
+           " is not a plain file name in the data directory (it holds a folder, a drive or \"..\"); "
+           "the file is not opened.";
+}
 
 namespace {
 
@@ -35,15 +46,148 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-std::string SysError(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+std::string Reason(int err) { return std::strerror(err); }
+
+IoResult NotBare(const std::string& name) {
+    return IoResult::Fail("\"" + name + "\" is not a plain file name in the data directory");
 }
 
-// Writes bytes to an open stdio file, flushes and syncs it.
-bool WriteAndSync(std::FILE* f, const std::string& bytes) {
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) return false;
-    if (std::fflush(f) != 0) return false;
-    return DORKAT_FSYNC(DORKAT_FILENO(f)) == 0;
+// Closes a descriptor on every way out.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false (errno set) when closing reports an error.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Reads a regular file of at most MaxFileBytes. FIFOs, devices and folders
+// are refused without waiting on them; links are refused unless follow.
+ReadResult ReadPath(const std::string& path, bool follow) {
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    if (!follow) flags |= O_NOFOLLOW;
+    Fd fd(::open(path.c_str(), flags));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT) return ReadResult::NotFound(path + " was not found");
+        if (err == ELOOP) return ReadResult::Fail("Cannot read " + path + ": it is a symbolic link, not a file");
+        return ReadResult::Fail("Cannot read " + path + ": " + Reason(err));
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return ReadResult::Fail("Cannot read " + path + ": " + Reason(errno));
+    if (S_ISDIR(st.st_mode)) return ReadResult::Fail("Cannot read " + path + ": it is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return ReadResult::Fail("Cannot read " + path + ": it is not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > MaxFileBytes)
+        return ReadResult::Fail("Cannot read " + path + ": it holds " + std::to_string(st.st_size) +
+                                " bytes, more than the " + std::to_string(MaxFileBytes) + " any data file may hold");
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    // To the end, in case the file grew meanwhile, but never past the limit.
+    while (true) {
+        if (got == bytes.size()) {
+            if (bytes.size() > MaxFileBytes)
+                return ReadResult::Fail("Cannot read " + path + ": it grew beyond " + std::to_string(MaxFileBytes) +
+                                        " bytes while it was read");
+            bytes.resize(bytes.size() + 65536);
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return ReadResult::Fail("Cannot read " + path + ": " + Reason(errno));
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+    return ReadResult::Of(std::move(bytes));
+}
+
+// Makes a rename or removal in the directory durable. File systems that
+// cannot sync a directory (some network shares) say so; that is no failure.
+void SyncDirectory(const std::string& dir) {
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+// A name for a temporary file beside `base` that no other write uses.
+std::string TempName(const std::string& base) {
+    static std::atomic<unsigned> counter{0};
+    return base + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp~";
+}
+
+bool IsTempName(const std::string& name) { return name.size() > 5 && name.compare(name.size() - 5, 5, ".tmp~") == 0; }
+
+// Writes bytes into a new temporary file in dir, created exclusively (an
+// existing file or a link of that name is never opened), synced to disk.
+// Returns its full path, or the failure.
+IoResult WriteTemp(const std::string& dir, const std::string& base, const std::string& bytes, std::string& tempPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = (fs::path(dir) / TempName(base)).string();
+        Fd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (fd.get() < 0) {
+            if (errno == EEXIST) continue;
+            return IoResult::Fail("Cannot write " + (fs::path(dir) / base).string() + ": " + Reason(errno));
+        }
+        if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+            const int err = errno;
+            ::unlink(tempPath.c_str());
+            return IoResult::Fail("Cannot write " + (fs::path(dir) / base).string() + ": " + Reason(err));
+        }
+        return {};
+    }
+    return IoResult::Fail("Cannot create a temporary file for " + (fs::path(dir) / base).string());
+}
+
+// A target that is a folder cannot be replaced by a file; found before
+// anything is replaced.
+IoResult CheckReplaceable(const std::string& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return IoResult::Fail("Cannot replace " + target + ": it is a folder");
+    return {};
+}
+
+IoResult ReplaceWithTemp(const std::string& temp, const std::string& target) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return IoResult::Fail("Cannot replace " + target + ": " + Reason(err));
+    }
+    return {};
+}
+
+IoResult WriteAtomically(const std::string& dir, const std::string& target, const std::string& bytes) {
+    if (IoResult r = CheckReplaceable(target); !r) return r;
+    std::string temp;
+    if (IoResult r = WriteTemp(dir, fs::path(target).filename().string(), bytes, temp); !r) return r;
+    if (IoResult r = ReplaceWithTemp(temp, target); !r) return r;
+    SyncDirectory(dir);
+    return {};
 }
 
 }  // namespace
@@ -53,7 +197,8 @@ FsDataDir::FsDataDir(std::string path) : path_(std::move(path)) {}
 std::string FsDataDir::Resolve(const std::string& name) const {
     const fs::path dir(path_);
     std::error_code ec;
-    if (fs::exists(dir / name, ec)) return (dir / name).string();
+    if (!IsBareFileName(name)) return (dir / "?").string();  // never a path outside
+    if (fs::exists(fs::symlink_status(dir / name, ec))) return (dir / name).string();
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string found = entry.path().filename().string();
         if (SameIgnoringCase(found, name)) return entry.path().string();
@@ -62,116 +207,156 @@ std::string FsDataDir::Resolve(const std::string& name) const {
 }
 
 bool FsDataDir::Exists(const std::string& name) const {
+    if (!IsBareFileName(name)) return false;
     std::error_code ec;
     return fs::is_regular_file(Resolve(name), ec);
 }
 
-std::optional<std::string> FsDataDir::Read(const std::string& name) const {
-    const std::string path = Resolve(name);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    // One read of the whole file where its size is known; then to the end,
-    // in case it grew meanwhile.
-    std::string bytes;
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (!ec) bytes.resize(static_cast<size_t>(size));
-    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
-    bytes.resize(got);
-    char buf[65536];
-    while (true) {
-        const size_t n = std::fread(buf, 1, sizeof buf, f);
-        bytes.append(buf, n);
-        if (n < sizeof buf) break;
-    }
-    // A read error (a folder of that name, a disk fault): the file cannot be read.
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return bytes;
+ReadResult FsDataDir::Read(const std::string& name) const {
+    if (!IsBareFileName(name)) return ReadResult::Fail(NotBare(name).error);
+    return ReadPath(Resolve(name), false);
 }
 
 IoResult FsDataDir::Write(const std::string& name, const std::string& bytes) {
-    const std::string target = Resolve(name);
-    const std::string temp = target + ".tmp~";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return IoResult::Fail(SysError("Cannot create", temp));
-    const bool written = WriteAndSync(f, bytes);
-    const int savedErrno = errno;
-    if (std::fclose(f) != 0 || !written) {
-        errno = written ? errno : savedErrno;
-        IoResult r = IoResult::Fail(SysError("Cannot write", target));
-        std::remove(temp.c_str());
+    if (!IsBareFileName(name)) return NotBare(name);
+    return WriteAtomically(path_, Resolve(name), bytes);
+}
+
+// The change is decided when the journal, naming each temporary file and
+// its target, is on disk: before that a cut-off change leaves only
+// temporary files (removed at the next start), after it the next start
+// finishes the renames.
+IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) {
+    std::vector<std::pair<std::string, std::string>> moves;  // temporary path, target path
+    const auto dropTemps = [&moves] {
+        for (const auto& m : moves) ::unlink(m.first.c_str());
+    };
+    for (const FileBytes& f : files) {
+        if (!IsBareFileName(f.name)) {
+            dropTemps();
+            return NotBare(f.name);
+        }
+        const std::string target = Resolve(f.name);
+        std::string temp;
+        IoResult r = CheckReplaceable(target);
+        if (r) r = WriteTemp(path_, fs::path(target).filename().string(), f.bytes, temp);
+        if (!r) {
+            dropTemps();
+            return r;
+        }
+        moves.emplace_back(temp, target);
+    }
+    std::string journal;
+    for (const auto& m : moves)
+        journal += fs::path(m.first).filename().string() + "\t" + fs::path(m.second).filename().string() + "\n";
+    if (IoResult r = WriteAtomically(path_, (fs::path(path_) / JournalName).string(), journal); !r) {
+        dropTemps();
         return r;
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return IoResult::Fail("Cannot replace " + target + ": " + ec.message());
+    for (const auto& m : moves) {
+        if (::rename(m.first.c_str(), m.second.c_str()) != 0)
+            return IoResult::Fail("Cannot replace " + m.second + ": " + Reason(errno) +
+                                  "; the change will be finished when the program next starts");
     }
+    SyncDirectory(path_);
+    ::unlink((fs::path(path_) / JournalName).c_str());
+    SyncDirectory(path_);
+    return {};
+}
+
+IoResult FsDataDir::FinishInterruptedWrites() {
+    const fs::path dir(path_);
+    const ReadResult journal = ReadPath((dir / JournalName).string(), false);
+    if (journal.Unreadable()) return IoResult::Fail(journal.error);
+    if (journal) {
+        size_t start = 0;
+        while (start < journal->size()) {
+            size_t end = journal->find('\n', start);
+            if (end == std::string::npos) end = journal->size();
+            const std::string line = journal->substr(start, end - start);
+            start = end + 1;
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            const std::string temp = line.substr(0, tab), target = line.substr(tab + 1);
+            if (!IsBareFileName(temp) || !IsBareFileName(target) || !IsTempName(temp)) continue;
+            struct stat st {};
+            if (::lstat((dir / temp).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // already in place
+            if (::rename((dir / temp).c_str(), (dir / target).c_str()) != 0)
+                return IoResult::Fail("Cannot finish the interrupted change of " + (dir / target).string() + ": " +
+                                      Reason(errno));
+        }
+        SyncDirectory(path_);
+        ::unlink((dir / JournalName).c_str());
+    }
+    // Whatever temporary files are left belong to writes that never took
+    // place.
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (IsTempName(name)) ::unlink(entry.path().c_str());
+    }
+    SyncDirectory(path_);
     return {};
 }
 
 IoResult FsDataDir::Append(const std::string& name, const std::string& bytes) {
+    if (!IsBareFileName(name)) return NotBare(name);
     const std::string target = Resolve(name);
-    std::error_code sizeError;
-    const bool existed = fs::exists(target, sizeError);
-    const auto oldSize = existed ? fs::file_size(target, sizeError) : 0;
-    std::FILE* f = std::fopen(target.c_str(), "ab");
-    if (!f) return IoResult::Fail(SysError("Cannot open", target));
-    const bool written = WriteAndSync(f, bytes);
-    const int savedErrno = errno;
-    if (std::fclose(f) != 0 || !written) {
-        errno = written ? errno : savedErrno;
-        IoResult r = IoResult::Fail(SysError("Cannot write", target));
+    struct stat before {};
+    const bool existed = ::lstat(target.c_str(), &before) == 0;
+    Fd fd(::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return IoResult::Fail("Cannot open " + target + ": " + Reason(errno));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return IoResult::Fail("Cannot write " + target + ": it is not a regular file");
+    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+        const IoResult failed = IoResult::Fail("Cannot write " + target + ": " + Reason(errno));
         // A full disk may have taken part of the bytes: cut them off again,
         // so that the file ends with its last whole record and the next
         // append does not run on from a torn one.
-        std::error_code ec;
         if (!existed) {
-            fs::remove(target, ec);  // it was created here
-        } else if (!sizeError) {
-            fs::resize_file(target, oldSize, ec);
+            ::unlink(target.c_str());  // it was created here
+        } else if (::ftruncate(fd.get(), st.st_size) == 0) {
+            ::fsync(fd.get());
         }
-        return r;
+        return failed;
     }
+    if (!fd.Close()) return IoResult::Fail("Cannot write " + target + ": " + Reason(errno));
     return {};
 }
 
 IoResult FsDataDir::Copy(const std::string& from, const std::string& to) {
-    auto bytes = Read(from);
-    if (!bytes) return IoResult::Fail("Cannot read " + Resolve(from));
+    const ReadResult bytes = Read(from);
+    if (!bytes) return IoResult::Fail(bytes.error);
     return Write(to, *bytes);
 }
 
 IoResult FsDataDir::Rename(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::rename(Resolve(from), Resolve(to), ec);
-    if (ec) return IoResult::Fail("Cannot rename " + from + " to " + to + ": " + ec.message());
+    if (!IsBareFileName(from)) return NotBare(from);
+    if (!IsBareFileName(to)) return NotBare(to);
+    if (::rename(Resolve(from).c_str(), Resolve(to).c_str()) != 0)
+        return IoResult::Fail("Cannot rename " + from + " to " + to + ": " + Reason(errno));
+    SyncDirectory(path_);
     return {};
 }
 
 IoResult FsDataDir::Remove(const std::string& name) {
-    std::error_code ec;
-    if (!fs::remove(Resolve(name), ec) || ec)
-        return IoResult::Fail("Cannot delete " + name + (ec ? ": " + ec.message() : std::string()));
+    if (!IsBareFileName(name)) return NotBare(name);
+    if (::unlink(Resolve(name).c_str()) != 0) return IoResult::Fail("Cannot delete " + name + ": " + Reason(errno));
+    SyncDirectory(path_);
     return {};
 }
 
 std::optional<Date> FsDataDir::LastModified(const std::string& name) const {
+    if (!IsBareFileName(name)) return std::nullopt;
     std::error_code ec;
     const auto ftime = fs::last_write_time(Resolve(name), ec);
     if (ec) return std::nullopt;
     const auto sys = std::chrono::file_clock::to_sys(ftime);
-    const std::time_t t = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys));
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys));
     std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
     localtime_r(&t, &tm);
-#endif
     return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
@@ -182,6 +367,15 @@ std::vector<std::string> FsDataDir::List() const {
         if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
     }
     return names;
+}
+
+ReadResult ReadChosenFile(const std::string& path) { return ReadPath(path, true); }
+
+IoResult WriteChosenFile(const std::string& path, const std::string& bytes) {
+    fs::path p(path);
+    if (p.filename().empty()) return IoResult::Fail("Cannot write " + path + ": no file name");
+    const std::string dir = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    return WriteAtomically(dir, path, bytes);
 }
 
 }  // namespace dorkat

@@ -45,7 +45,7 @@ PlayerMaintenance::PlayerMaintenance(AppState& s) : s_(s) {}
 
 void PlayerMaintenance::SetField(PlayerField f, const std::string& text, bool convertible) {
     if (f == PlayerField::None) return;
-    fields_[Index(f)] = text;
+    form_.Fields[Index(f)] = text;
     convertible_[Index(f)] = convertible;
 }
 
@@ -53,7 +53,7 @@ void PlayerMaintenance::SetField(PlayerField f, const std::string& text, bool co
 void PlayerMaintenance::SetText(PlayerField f, const std::string& text) { SetField(f, text, true); }
 
 void PlayerMaintenance::SetText1(const std::string& text) {
-    if (text == Field(PlayerField::text1)) return;
+    if (text == form_.Field(PlayerField::text1)) return;
     text1_Change(text);
 }
 
@@ -63,13 +63,13 @@ PlayerField PlayerMaintenance::TakeFocus() {
     return f;
 }
 
-void PlayerMaintenance::Open() {
+void PlayerMaintenance::Form_Load() {
     ShowSysIdOrder(false);
     Option1_Click();
-    label11Visible_ = false;
+    form_.Label11Visible = false;
 }
 
-void PlayerMaintenance::Activate() {
+void PlayerMaintenance::Form_Activate() {
     SetText1(std::to_string(s_.Players.PlayerCount + 1));
     Focus(PlayerField::text2);
 }
@@ -77,45 +77,45 @@ void PlayerMaintenance::Activate() {
 void PlayerMaintenance::ShowSysIdOrder(bool infoRight) {
     const PlayerTable& t = s_.Players;
     infoRight_ = infoRight;
-    nameOrderShown_ = false;
-    header_ = PlayerListHeader(infoRight);
-    lines_.clear();
-    ids_.clear();
-    lines_.reserve(static_cast<size_t>(t.PlayerCount));
-    ids_.reserve(static_cast<size_t>(t.PlayerCount));
+    form_.NameOrderShown = false;
+    form_.Header = PlayerListHeader(infoRight);
+    form_.Lines.clear();
+    form_.LineIds.clear();
+    form_.Lines.reserve(static_cast<size_t>(t.PlayerCount));
+    form_.LineIds.reserve(static_cast<size_t>(t.PlayerCount));
     for (int id = 1; id <= t.PlayerCount; ++id) {
-        lines_.push_back(PlayerListLine(t[id], infoRight));
-        ids_.push_back(id);
+        form_.Lines.push_back(PlayerListLine(t[id], infoRight));
+        form_.LineIds.push_back(id);
     }
-    selected_ = -1;
+    form_.Selected = -1;
 }
 
-void PlayerMaintenance::SelectLast() { selected_ = static_cast<int>(lines_.size()) - 1; }
+void PlayerMaintenance::SelectLast() { form_.Selected = static_cast<int>(form_.Lines.size()) - 1; }
 
 void PlayerMaintenance::SelectPlayer(int sysId) {
-    for (size_t i = 0; i < ids_.size(); ++i)
-        if (ids_[i] == sysId) {
-            selected_ = static_cast<int>(i);
+    for (size_t i = 0; i < form_.LineIds.size(); ++i)
+        if (form_.LineIds[i] == sysId) {
+            form_.Selected = static_cast<int>(i);
             return;
         }
 }
 
 void PlayerMaintenance::ReplaceLine(int sysId) {
-    for (size_t i = 0; i < ids_.size(); ++i)
-        if (ids_[i] == sysId) {
-            lines_[i] = PlayerListLine(s_.Players[sysId], infoRight_);
-            selected_ = static_cast<int>(i);
+    for (size_t i = 0; i < form_.LineIds.size(); ++i)
+        if (form_.LineIds[i] == sysId) {
+            form_.Lines[i] = PlayerListLine(s_.Players[sysId], infoRight_);
+            form_.Selected = static_cast<int>(i);
             return;
         }
 }
 
 void PlayerMaintenance::Option1_Click() {
-    mode_ = PlayerMode::Entry;
-    command3Enabled_ = true;
-    label5_ = EntryInstructions;
-    pic1Visible_ = false;
-    label11Visible_ = false;
-    if (nameOrderShown_) ShowSysIdOrder(true);
+    form_.Mode = PlayerMode::Entry;
+    form_.Command3Enabled = true;
+    form_.Label5 = EntryInstructions;
+    form_.Pic1Visible = false;
+    form_.Label11Visible = false;
+    if (form_.NameOrderShown) ShowSysIdOrder(true);
     SetText(PlayerField::text2, {});
     SetText(PlayerField::text3, {});
     SetText(PlayerField::text4, {});
@@ -128,15 +128,15 @@ void PlayerMaintenance::Option2_Click() { ChangeOrDeleteMode(PlayerMode::Change)
 void PlayerMaintenance::Option3_Click() { ChangeOrDeleteMode(PlayerMode::Delete); }
 
 void PlayerMaintenance::ChangeOrDeleteMode(PlayerMode mode) {
-    command3Enabled_ = false;
+    form_.Command3Enabled = false;
     if (s_.Players.PlayerCount == 0) {
         Option1_Click();
         return;
     }
-    mode_ = mode;
-    label5_ = mode == PlayerMode::Change ? ChangeInstructions : DeleteInstructions;
-    label11Visible_ = true;
-    if (nameOrderShown_) ShowSysIdOrder(true);
+    form_.Mode = mode;
+    form_.Label5 = mode == PlayerMode::Change ? ChangeInstructions : DeleteInstructions;
+    form_.Label11Visible = true;
+    if (form_.NameOrderShown) ShowSysIdOrder(true);
     SetText1({});
     SetText(PlayerField::text2, {});
     SetText(PlayerField::text3, {});
@@ -146,65 +146,65 @@ void PlayerMaintenance::ChangeOrDeleteMode(PlayerMode mode) {
 }
 
 void PlayerMaintenance::Command3_Click() {
-    if (mode_ != PlayerMode::Entry) return;
-    if (!nameOrderShown_) {
+    if (form_.Mode != PlayerMode::Entry) return;
+    if (!form_.NameOrderShown) {
         if (nameOrder_.Empty()) BuildNameOrder(s_.Players, nameOrder_);
-        header_ = NameOrderHeader();
-        lines_ = nameOrder_.Lines();
-        ids_.clear();
-        for (const auto& line : lines_) ids_.push_back(NameOrderSysId(line));
-        selected_ = -1;
-        nameOrderShown_ = true;
+        form_.Header = NameOrderHeader();
+        form_.Lines = nameOrder_.Lines();
+        form_.LineIds.clear();
+        for (const auto& line : form_.Lines) form_.LineIds.push_back(NameOrderSysId(line));
+        form_.Selected = -1;
+        form_.NameOrderShown = true;
     } else {
         ShowSysIdOrder(false);
         SetText(PlayerField::Text5, std::to_string(s_.Setup.DefaultRating));
-        label11Visible_ = false;
+        form_.Label11Visible = false;
         SelectLast();
     }
     Focus(PlayerField::text2);
 }
 
-void PlayerMaintenance::Field_Click(PlayerField f) {
-    if (mode_ == PlayerMode::Entry && (f == PlayerField::text1 || f == PlayerField::Text5)) {
+void PlayerMaintenance::Text_Click(PlayerField f) {
+    if (form_.Mode == PlayerMode::Entry && (f == PlayerField::text1 || f == PlayerField::Text5)) {
         Focus(PlayerField::text2);
-    } else if (mode_ == PlayerMode::Delete &&
+    } else if (form_.Mode == PlayerMode::Delete &&
                (f == PlayerField::text2 || f == PlayerField::text3 || f == PlayerField::text4)) {
         Focus(PlayerField::text1);
-    } else if (f == PlayerField::text3 && check1_) {
+    } else if (f == PlayerField::text3 && form_.Check1) {
         Focus(PlayerField::text4);
     }
 }
 
 void PlayerMaintenance::text1_Change(const std::string& text) {
     SetText(PlayerField::text1, text);
-    pic1Visible_ = false;
-    if (mode_ == PlayerMode::Entry) return;
+    form_.Pic1Visible = false;
+    if (form_.Mode == PlayerMode::Entry) return;
     long id = 0;
     if (SysIdOf(text, id) && id >= 1 && id <= s_.Players.PlayerCount) SelectPlayer(static_cast<int>(id));
 }
 
 void PlayerMaintenance::text2_Change(const std::string& text) {
     SetText(PlayerField::text2, text);
-    if (mode_ == PlayerMode::Delete) Focus(PlayerField::text1);
+    if (form_.Mode == PlayerMode::Delete) Focus(PlayerField::text1);
 }
 
 void PlayerMaintenance::Check1_Click(bool ticked) {
-    check1_ = ticked;
+    form_.Check1 = ticked;
     Focus(ticked ? PlayerField::text4 : PlayerField::text3);
 }
 
 void PlayerMaintenance::Check2_Click(bool ticked) {
-    check2_ = ticked;
+    form_.Check2 = ticked;
     Focus(ticked ? PlayerField::text2 : PlayerField::text4);
 }
 
-void PlayerMaintenance::List1_Select(int index) {
-    selected_ = index >= 0 && index < static_cast<int>(lines_.size()) ? index : -1;
+void PlayerMaintenance::List1_Click(int index) {
+    form_.Selected = index >= 0 && index < static_cast<int>(form_.Lines.size()) ? index : -1;
 }
 
 void PlayerMaintenance::List1_RightClick() {
-    if (mode_ == PlayerMode::Entry || selected_ < 0) return;
-    const int id = ids_[static_cast<size_t>(selected_)];
+    if (form_.Mode == PlayerMode::Entry || form_.Selected < 0) return;
+    const int id = form_.LineIds[static_cast<size_t>(form_.Selected)];
     if (id < 1 || id > s_.Players.PlayerCount) return;
     // Taken from the record rather than cut out of the line, so that nothing
     // a column could shorten is lost.
@@ -230,48 +230,48 @@ void PlayerMaintenance::EmptyCaches() {
 
 void PlayerMaintenance::Command1_Click() {
     PlayerTable& t = s_.Players;
-    const bool entry = mode_ == PlayerMode::Entry;
+    const bool entry = form_.Mode == PlayerMode::Entry;
     // Whatever is saved goes into the file; deletion stores no text.
-    const bool storesText = mode_ != PlayerMode::Delete;
+    const bool storesText = form_.Mode != PlayerMode::Delete;
 
     // 1. Enter works on the Sys Id list.
-    if (nameOrderShown_) {
+    if (form_.NameOrderShown) {
         ShowSysIdOrder(false);
         if (entry) SelectLast();
     }
     // 2.
     long id = 0;
-    if (!SysIdOf(Field(PlayerField::text1), id) || id < 1) return Focus(PlayerField::text1);
+    if (!SysIdOf(form_.Field(PlayerField::text1), id) || id < 1) return Focus(PlayerField::text1);
     // 3. The new player takes the Sys Id after the last one, whatever text1 says.
     if (entry && (id > MaxPlayers || t.PlayerCount >= MaxPlayers)) return TableFullWarning();
     // 4.
     if (!entry) {
         if (id > t.PlayerCount) {
             s_.dialogs.Beep();
-            pic1Visible_ = true;
+            form_.Pic1Visible = true;
             return Focus(PlayerField::text1);
         }
-        if (mode_ == PlayerMode::Delete && t[static_cast<int>(id)].PlayerStatus == StatusDeleted) {
+        if (form_.Mode == PlayerMode::Delete && t[static_cast<int>(id)].PlayerStatus == StatusDeleted) {
             s_.dialogs.Beep();
             s_.dialogs.Message("This player is deleted already");
             return Focus(PlayerField::text1);
         }
     }
     // 5.
-    const std::string name = Trim(Field(PlayerField::text2));
+    const std::string name = Trim(form_.Field(PlayerField::text2));
     if (name.size() < 2) return Focus(PlayerField::text2);
     if (storesText && !CheckStorable(s_, name, convertible_[Index(PlayerField::text2)], "name"))
         return Focus(PlayerField::text2);
     // 6. "Don't use" for Info stores a single blank, in change mode as well.
-    if (storesText && check1_) SetText(PlayerField::text3, " ");
-    const std::string info = check1_ && storesText ? std::string(" ") : TrimLeft(Field(PlayerField::text3));
-    if (storesText && !check1_ && !CheckStorable(s_, info, convertible_[Index(PlayerField::text3)], "info"))
+    if (storesText && form_.Check1) SetText(PlayerField::text3, " ");
+    const std::string info = form_.Check1 && storesText ? std::string(" ") : TrimLeft(form_.Field(PlayerField::text3));
+    if (storesText && !form_.Check1 && !CheckStorable(s_, info, convertible_[Index(PlayerField::text3)], "info"))
         return Focus(PlayerField::text3);
     // 7. "Don't use" for the membership number stores 999999, in change mode as well.
     TextOrNumber membership = TextOrNumber::Number(NonMatchingId);
     std::string number = "999999";
-    if (!check2_) {
-        number = Trim(Field(PlayerField::text4));
+    if (!form_.Check2) {
+        number = Trim(form_.Field(PlayerField::text4));
         if (number.empty()) return Focus(PlayerField::text4);
         if (IsNumeric(number) && ToNumber(number) == 1) {
             number = "999999";
@@ -288,8 +288,8 @@ void PlayerMaintenance::Command1_Click() {
     }
     // 8.
     int primo = 0;
-    if (mode_ != PlayerMode::Delete) {
-        const std::string& rating = Field(PlayerField::Text5);
+    if (form_.Mode != PlayerMode::Delete) {
+        const std::string& rating = form_.Field(PlayerField::Text5);
         if (!IsNumeric(rating)) return Focus(PlayerField::Text5);
         const double v = ToNumber(rating);
         if (entry && (v < s_.Setup.DefaultRating || v > 2099)) {
@@ -301,7 +301,7 @@ void PlayerMaintenance::Command1_Click() {
         primo = static_cast<int>(RoundHalfEven(v));
     }
     // 9.
-    if (storesText && !check2_ && number != "999999") {
+    if (storesText && !form_.Check2 && number != "999999") {
         const int self = entry ? t.PlayerCount + 1 : static_cast<int>(id);
         for (int k = 1; k <= t.PlayerCount; ++k) {
             if (t[k].MembershipText() != number) continue;
@@ -316,7 +316,7 @@ void PlayerMaintenance::Command1_Click() {
     }
     // 10.
     bool saved = false;
-    switch (mode_) {
+    switch (form_.Mode) {
         case PlayerMode::Entry: saved = SaveEntry(name, info, membership, primo); break;
         case PlayerMode::Change: saved = SaveChange(static_cast<int>(id), name, info, membership, primo); break;
         case PlayerMode::Delete: saved = SaveDeletion(static_cast<int>(id)); break;
@@ -362,8 +362,8 @@ bool PlayerMaintenance::SaveEntry(const std::string& name, const std::string& in
         return false;
     }
     EmptyCaches();
-    lines_.push_back(PlayerListLine(p, infoRight_));
-    ids_.push_back(id);
+    form_.Lines.push_back(PlayerListLine(p, infoRight_));
+    form_.LineIds.push_back(id);
     SelectLast();
     SetText1(std::to_string(t.PlayerCount + 1));
     return true;
@@ -415,7 +415,7 @@ bool PlayerMaintenance::CommitChange(int id, const PlayerRecord& before, int act
     return true;
 }
 
-bool PlayerMaintenance::Close() {
+bool PlayerMaintenance::Form_Unload() {
     const IoResult io = SavePlayerFile(s_);
     EmptyCaches();
     return ReportWrite(s_, io);
@@ -424,7 +424,7 @@ bool PlayerMaintenance::Close() {
 void PlayerMaintenance::Reload() {
     nameOrder_.Clear();
     ShowSysIdOrder(false);
-    if (mode_ == PlayerMode::Entry) SetText1(std::to_string(s_.Players.PlayerCount + 1));
+    if (form_.Mode == PlayerMode::Entry) SetText1(std::to_string(s_.Players.PlayerCount + 1));
     SelectLast();
 }
 

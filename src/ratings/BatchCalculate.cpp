@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/DataDirLock.h"
 #include "ratings/CalcWindowRules.h"
 #include "ratings/CalculateRatings.h"
 #include "store/BatchSession.h"
@@ -9,9 +10,28 @@
 namespace dorkat {
 
 int RunCalculateCommand(const CalculateCommand& cmd, const Clock& clock, std::ostream& out, std::ostream& err) {
+    // It writes: only with the directory to itself.
+    const DataDirLock::Attempt lock = DataDirLock::Take(cmd.dir, cmd.takeOverLock);
+    switch (lock.outcome) {
+        case DataDirLock::Outcome::Taken: break;
+        case DataDirLock::Outcome::HeldHere:
+            err << "calculate: the data directory " << cmd.dir << " is in use by " << lock.holder.Describe()
+                << "; nothing was changed\n";
+            return DirectoryInUseExit;
+        case DataDirLock::Outcome::HeldElsewhere:
+            err << "calculate: the data directory " << cmd.dir << " is locked by " << lock.holder.Describe()
+                << ", on another computer; nothing was changed. If that copy is no longer running, "
+                   "run again with --take-over-lock\n";
+            return DirectoryInUseExit;
+        case DataDirLock::Outcome::Failed: err << "calculate: " << lock.error << "\n"; return 1;
+    }
     BatchSession session(cmd.dir, clock, err, "calculate");
-    if (!session.Load(StatsNeed::Required)) return 1;
     AppState& s = session.State();
+    if (const IoResult r = s.dir.FinishInterruptedWrites(); !r) {
+        err << "calculate: " << r.error << "\n";
+        return 1;
+    }
+    if (!session.Load(StatsNeed::Required)) return 1;
 
     const Date today = clock.Today();
     const int from = cmd.fromMonth.value_or(1);
@@ -25,6 +45,10 @@ int RunCalculateCommand(const CalculateCommand& cmd, const Clock& clock, std::os
     const CalculationResult r = CalculateRatings(s, from, to, nullptr, CalculationMode::Batch);
     for (const auto& name : r.LeftOut)
         err << "calculate: the tournament file " << name << " has not been validated and was left out\n";
+    if (!r.ReadError.empty()) {
+        err << "calculate: the calculation stopped before anything was changed: " << r.ReadError << "\n";
+        return 1;
+    }
     if (!r.Saved) {
         err << "calculate: the results could not be saved: " << r.WriteError << "\n";
         return 1;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "ratings/IdLookup.h"
+#include "ratings/MonthLines.h"
 #include "results/MonthFile.h"
 #include "results/ResultFileNames.h"
 #include "results/TournamentRegister.h"
@@ -57,8 +59,12 @@ std::string CalculationReport(long calculations, long resultsCollected, bool unu
     return r;
 }
 
-namespace {
+std::string CalculationStoppedText(const std::string& why) {
+    return "The calculation of ratings has stopped:\r" + why +
+           "\r\rNo rating has been changed and no file has been written.";
+}
 
+namespace {
 
 // Text comparison, byte by byte: whether a is later than b.
 bool Later(std::string_view a, std::string_view b) {
@@ -67,181 +73,6 @@ bool Later(std::string_view a, std::string_view b) {
         if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) > static_cast<unsigned char>(b[i]);
     return a.size() > b.size();
 }
-
-// Finds the player an id of a result line denotes; 0 for none.
-class Identifier {
-public:
-    explicit Identifier(const PlayerTable& t) : count_(t.PlayerCount) {
-        // The first player in Sys Id order wins when two share a number.
-        members_.reserve(static_cast<size_t>(count_) * 2);
-        for (int k = 1; k <= count_; ++k) {
-            const std::string text = t[k].MembershipText();
-            members_.emplace(FoldCase(text), k);
-            if (!text.empty() && text.size() <= kMaxDigits && AllDigits(text)) digitMembers_.Add(DigitKey(text), k);
-        }
-    }
-
-    int Identify(std::string_view field) const {
-        // Most ids are plain digits after the alignment blanks.
-        size_t b = 0;
-        while (b < field.size() && field[b] == ' ') ++b;
-        if (b < field.size() && field.size() - b <= kMaxDigits) {
-            std::uint32_t v = 0;
-            size_t i = b;
-            for (; i < field.size(); ++i) {
-                const unsigned d = static_cast<unsigned char>(field[i]) - static_cast<unsigned>('0');
-                if (d > 9) break;
-                v = v * 10 + d;
-            }
-            if (i == field.size()) {
-                if (v >= 1 && v <= static_cast<std::uint32_t>(count_)) return static_cast<int>(v);
-                if (v == NonMatchingId) return 0;
-                return digitMembers_.Find(static_cast<std::uint32_t>(field.size() - b) << 27 | v);
-            }
-        }
-        if (IsNumeric(field)) {
-            const double v = ToNumber(field);
-            if (v >= 1 && v <= count_) return static_cast<int>(RoundHalfEven(v));
-            if (v == NonMatchingId) return 0;
-            return Member(Trim(field));
-        }
-        const std::string t = Trim(field);
-        if (t.size() <= 4) return 0;
-        return Member(t);
-    }
-
-private:
-    // An id field holds at most 8 characters.
-    static constexpr size_t kMaxDigits = 8;
-
-    static bool AllDigits(std::string_view s) {
-        for (char c : s)
-            if (c < '0' || c > '9') return false;
-        return true;
-    }
-    // Up to 8 digits as their value and their count, so that "010001" and
-    // "10001" stay apart as texts do.
-    static std::uint32_t DigitKey(std::string_view digits) {
-        std::uint32_t v = 0;
-        for (char c : digits) v = v * 10 + static_cast<std::uint32_t>(c - '0');
-        return static_cast<std::uint32_t>(digits.size()) << 27 | v;
-    }
-    int Member(std::string_view text) const {
-        const auto it = members_.find(FoldCase(text));
-        return it == members_.end() ? 0 : it->second;
-    }
-
-    // Membership numbers of up to 8 digits, by DigitKey: open addressing in
-    // one small table, the first player added for a key kept.
-    class DigitTable {
-    public:
-        void Add(std::uint32_t key, int id) {
-            if (slots_.empty()) slots_.resize(kSize);
-            for (size_t i = Home(key);; i = (i + 1) & (kSize - 1)) {
-                if (slots_[i] == 0) {
-                    slots_[i] = std::uint64_t{key} << 32 | static_cast<std::uint32_t>(id);
-                    return;
-                }
-                if (slots_[i] >> 32 == key) return;
-            }
-        }
-        int Find(std::uint32_t key) const {
-            if (slots_.empty()) return 0;
-            for (size_t i = Home(key);; i = (i + 1) & (kSize - 1)) {
-                if (slots_[i] == 0) return 0;
-                if (slots_[i] >> 32 == key) return static_cast<int>(slots_[i] & 0xFFFFFFFFu);
-            }
-        }
-
-    private:
-        static constexpr size_t kSize = 4096;  // about twice MaxPlayers
-        static size_t Home(std::uint32_t key) { return (key * 0x9E3779B1u) >> 20; }
-        std::vector<std::uint64_t> slots_;  // key << 32 | Sys Id; 0 free
-    };
-
-    int count_;
-    std::unordered_map<std::string, int> members_;
-    DigitTable digitMembers_;
-};
-
-// What the run takes from one result line: its day (case-folded, for the
-// day order), the players its two id fields denote and whether it is a draw.
-struct LineFacts {
-    std::uint16_t day;  // the line's first two characters, folded
-    bool draw;
-    int p1, p2;  // 0: unidentified
-};
-
-// The result lines of one month, kept in one buffer: day (2), first id
-// right-aligned in 8, second id right-aligned in 8, mark. Each line is read
-// once, as it is made, for the facts the run needs.
-class MonthLines {
-public:
-    explicit MonthLines(const Identifier& ids) : ids_(ids) {}
-    void Clear() {
-        buf_.clear();
-        starts_.clear();
-        facts_.clear();
-    }
-    void Add(std::string_view day, std::string_view id1, std::string_view id2, std::string_view mark) {
-        // Ids right-aligned in 8; a longer id pushes the columns after it.
-        const size_t w1 = std::max<size_t>(8, id1.size());
-        const size_t w2 = std::max<size_t>(8, id2.size());
-        const size_t start = buf_.size();
-        buf_.append(day.size() + w1 + w2 + mark.size(), ' ');
-        char* at = buf_.data() + start;
-        std::memcpy(at, day.data(), day.size());
-        at += day.size();
-        std::memcpy(at + w1 - id1.size(), id1.data(), id1.size());
-        at += w1;
-        std::memcpy(at + w2 - id2.size(), id2.data(), id2.size());
-        at += w2;
-        std::memcpy(at, mark.data(), mark.size());
-        starts_.push_back(static_cast<std::uint32_t>(start));
-        facts_.push_back(Facts(std::string_view(buf_).substr(start)));
-    }
-    // Room for about this many more lines.
-    void Reserve(size_t more) {
-        buf_.reserve(buf_.size() + more * 19);
-        starts_.reserve(starts_.size() + more);
-        facts_.reserve(facts_.size() + more);
-    }
-    size_t Count() const { return starts_.size(); }
-    // Positions of the lines in ascending text order without regard to case.
-    const std::vector<std::uint32_t>& SortOrder() {
-        views_.clear();
-        views_.reserve(starts_.size());
-        for (size_t i = 0; i < starts_.size(); ++i) {
-            const size_t end = i + 1 < starts_.size() ? starts_[i + 1] : buf_.size();
-            views_.emplace_back(buf_.data() + starts_[i], end - starts_[i]);
-        }
-        SortedTextList::SortOrder(views_, order_);
-        return order_;
-    }
-    const LineFacts& operator[](std::uint32_t i) const { return facts_[i]; }
-
-private:
-    static std::string_view Part(std::string_view line, size_t from, size_t n) {
-        return from >= line.size() ? std::string_view() : line.substr(from, n);
-    }
-    // First id: characters 3-10, second id: 11-18, mark: character 19 when
-    // the line is exactly 19 long, otherwise a blank; "X" in any case is a draw.
-    LineFacts Facts(std::string_view line) const {
-        const char mark = line.size() == 19 ? line[18] : ' ';
-        const auto folded = [&line](size_t i) {
-            return i < line.size() ? static_cast<unsigned>(FoldTable()[static_cast<unsigned char>(line[i])]) : 0u;
-        };
-        return {static_cast<std::uint16_t>(folded(0) << 8 | folded(1)), mark == 'X' || mark == 'x',
-                ids_.Identify(Part(line, 2, 8)), ids_.Identify(Part(line, 10, 8))};
-    }
-
-    const Identifier& ids_;
-    std::string buf_;
-    std::vector<std::uint32_t> starts_;
-    std::vector<LineFacts> facts_;
-    std::vector<std::string_view> views_;
-    std::vector<std::uint32_t> order_;
-};
 
 // An id as the run takes it: a bare value that reads as a number is that
 // number, so 0012345 is 12345 and 3.0 is 3, as for every reader of these
@@ -455,12 +286,31 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
     // 2. Start time.
     const long started = s.clock.SecondsSinceMidnight();
 
+    // A file that is there but cannot be read, or a name that is no plain
+    // file name, stops the run before anything is changed: a run without
+    // those results would report success over ratings that leave them out.
+    const auto stop = [&](const std::string& why) {
+        result.ReadError = why;
+        show.RunEnded();
+        Events(s);
+        if (mode == CalculationMode::Interactive) {
+            s.dialogs.Beep();
+            s.dialogs.Message(CalculationStoppedText(why), Buttons::Ok, Icon::Critical, "File error");
+        }
+        return result;
+    };
+
     // 3. The registered tournaments that take part.
     std::vector<Tournament> tournaments;
-    if (const auto reg = ReadRegister(s.dir, year)) {
-        for (const std::string& name : reg->Files()) {
+    const std::string registerName = RegisterFileName(year);
+    const ReadResult registerBytes = s.dir.Read(registerName);
+    if (registerBytes.Unreadable()) return stop(registerBytes.error);
+    if (registerBytes) {
+        for (const std::string& name : ParseRegister(*registerBytes).Files()) {
+            if (!IsBareFileName(name)) return stop(NotBareNameText(name, registerName));
             auto bytes = s.dir.Read(name);
-            if (!bytes) break;  // this file and all after it take no part
+            if (bytes.Unreadable()) return stop(bytes.error);
+            if (!bytes) break;  // a missing file: it and all after it take no part
             TournamentFileReader head(*bytes);
             head.ReadHead();
             if (!head.HasValidationMark()) {
@@ -483,6 +333,14 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
             if (date.size() == 8) t.month = ToNumber(MonthOfDate(date));
             tournaments.push_back(std::move(t));
         }
+    }
+
+    // The month files, all read before any rating changes; a missing one
+    // holds no results.
+    std::vector<ReadResult> months;
+    for (int m = fromMonth; m <= toMonth; ++m) {
+        months.push_back(s.dir.Read(MonthFileName(year, m)));
+        if (months.back().Unreadable()) return stop(months.back().error);
     }
 
     // The player and statistics files are rewritten at the end; a restore
@@ -517,7 +375,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
                 lines.Add(day, IdText(r.WinnerId, id1), IdText(r.LoserId, id2), r.Mark());
         }
 
-        if (const auto bytes = s.dir.Read(MonthFileName(year, m))) {
+        if (const ReadResult& bytes = months[static_cast<size_t>(m - fromMonth)]) {
             lines.Reserve(bytes->size() / 20);  // a record takes 20 bytes or more
             MonthFileReader reader(*bytes);
             ResultRecord r;
@@ -564,18 +422,19 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
         Store(p.Drawn, run.Drawn(k));
         Store(p.Lost, run.Lost(k));
     }
-    const IoResult players = SavePlayerFile(s);
     if (s.Players.ActiveCount > 0) {
         double sum = 0;
         for (int k = 1; k <= count; ++k)
             if (s.Players[k].PlayerStatus == StatusActive) sum += s.Players[k].Rating;
         s.AverageRating = static_cast<int>(RoundHalfEven(sum / s.Players.ActiveCount));
     }
-    const IoResult stats = SaveStatsFile(s);
+    // The ratings and the month-end statistics belong together: both files
+    // change, or neither.
+    const IoResult saved = SavePlayerAndStatsFiles(s);
     show.WritingBack(false);
 
-    result.Saved = players.ok && stats.ok;
-    result.WriteError = !players.ok ? players.error : stats.error;
+    result.Saved = saved.ok;
+    result.WriteError = saved.error;
     if (mode == CalculationMode::Interactive) {
         // The report says "successfully" only when both files were written.
         if (result.Saved)

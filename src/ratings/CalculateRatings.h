@@ -14,6 +14,8 @@ std::string MonthProgressText(int year, int month);
 // The question about a registered tournament file without the validation mark.
 std::string NotValidatedQuestion(const std::string& name);
 // The report of a finished run, lines separated by "\r".
+// Why a run stopped before it changed anything: a file that cannot be read.
+std::string CalculationStoppedText(const std::string& why);
 std::string CalculationReport(long calculations, long resultsCollected, bool unusableFound, long elapsedSeconds);
 
 // The calculation window's view of a run. The run lets pending window
@@ -73,6 +75,7 @@ struct CalculationResult {
     bool Abandoned = false;  // Cancel at the validation question: nothing changed
     bool Saved = false;      // the player file and the statistics file were written
     std::string WriteError;  // why not, when they were not
+    std::string ReadError;   // a file that cannot be read stopped the run: nothing changed
     long Calculations = 0;
     long ResultsCollected = 0;
     bool UnusableFound = false;

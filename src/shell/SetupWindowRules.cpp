@@ -172,58 +172,46 @@ SetupSaveOutcome SaveSetup(AppState& s, SetupForm& form) {
     }
     r.WinExpectancyFactor = static_cast<int>(std::trunc(factor));
 
-    // 7.
-    if (!numeric(5)) return stop(5);
-    if (number(5) < r.DefaultRating) {
-        s.dialogs.Beep();
-        s.dialogs.Message("The upper limit of rating group 1 must not\rbe less than default first rating",
-                          Buttons::Ok, Icon::Exclamation, kFormulaTitle);
-        return stop(5);
+    // 7 - 11. The group limits and the constants, each checked against the
+    // field before it.
+    struct FormulaBox {
+        int box;
+        int* field;
+        double least;          // a smaller value is refused silently (0: none)
+        const int* notBelow;   // refused with the text when below this field
+        const int* notAbove;   // refused with the text when above this field
+        const char* text;
+        double unusualBelow;   // asks whether to keep a value below this (0: never)
+    };
+    const FormulaBox boxes[] = {
+        {5, &r.Group1Limit, 0, &r.DefaultRating, nullptr,
+         "The upper limit of rating group 1 must not\rbe less than default first rating", 0},
+        {6, &r.Group2Limit, 0, &r.Group1Limit, nullptr,
+         "The upper limit of rating group 2 must not\rbe less than upper limit of rating group 1", 0},
+        {7, &r.AdjustConstant1, 1, nullptr, nullptr, nullptr, 16},
+        // Constants 2 and 3 below 1 are refused like constant 1: the file
+        // loader would not keep them either.
+        {8, &r.AdjustConstant2, 1, nullptr, &r.AdjustConstant1, "Constant 2 must be less than or equal to constant 1",
+         0},
+        {9, &r.AdjustConstant3, 1, nullptr, &r.AdjustConstant2, "Constant 3 must be less than or equal to constant 2",
+         0},
+    };
+    for (const FormulaBox& b : boxes) {
+        if (!numeric(b.box) || (b.least != 0 && number(b.box) < b.least)) return stop(b.box);
+        const double v = number(b.box);
+        if ((b.notBelow && v < *b.notBelow) || (b.notAbove && v > *b.notAbove)) {
+            s.dialogs.Beep();
+            s.dialogs.Message(b.text, Buttons::Ok, Icon::Exclamation, kFormulaTitle);
+            return stop(b.box);
+        }
+        if (v < b.unusualBelow) {
+            s.dialogs.Beep();
+            if (s.dialogs.Message("This is an unusual low number.\rDo you maintain?", Buttons::OkCancel,
+                                  Icon::Exclamation, kFormulaTitle) != Answer::Ok)
+                return stop(b.box);
+        }
+        *b.field = static_cast<int>(RoundHalfEven(v));
     }
-    r.Group1Limit = static_cast<int>(RoundHalfEven(number(5)));
-
-    // 8.
-    if (!numeric(6)) return stop(6);
-    if (number(6) < r.Group1Limit) {
-        s.dialogs.Beep();
-        s.dialogs.Message("The upper limit of rating group 2 must not\rbe less than upper limit of rating group 1",
-                          Buttons::Ok, Icon::Exclamation, kFormulaTitle);
-        return stop(6);
-    }
-    r.Group2Limit = static_cast<int>(RoundHalfEven(number(6)));
-
-    // 9.
-    if (!numeric(7)) return stop(7);
-    const double k1 = number(7);
-    if (k1 < 1) return stop(7);
-    if (k1 < 16) {
-        s.dialogs.Beep();
-        if (s.dialogs.Message("This is an unusual low number.\rDo you maintain?", Buttons::OkCancel,
-                              Icon::Exclamation, kFormulaTitle) != Answer::Ok)
-            return stop(7);
-    }
-    r.AdjustConstant1 = static_cast<int>(RoundHalfEven(k1));
-
-    // 10. Constants 2 and 3 below 1 are refused like constant 1: the file
-    // loader would not keep them either.
-    if (!numeric(8) || number(8) < 1) return stop(8);
-    if (number(8) > r.AdjustConstant1) {
-        s.dialogs.Beep();
-        s.dialogs.Message("Constant 2 must be less than or equal to constant 1", Buttons::Ok, Icon::Exclamation,
-                          kFormulaTitle);
-        return stop(8);
-    }
-    r.AdjustConstant2 = static_cast<int>(RoundHalfEven(number(8)));
-
-    // 11.
-    if (!numeric(9) || number(9) < 1) return stop(9);
-    if (number(9) > r.AdjustConstant2) {
-        s.dialogs.Beep();
-        s.dialogs.Message("Constant 3 must be less than or equal to constant 2", Buttons::Ok, Icon::Exclamation,
-                          kFormulaTitle);
-        return stop(9);
-    }
-    r.AdjustConstant3 = static_cast<int>(RoundHalfEven(number(9)));
 
     // 12.
     if (!ReportWrite(s, SaveSetupFile(s))) return out;

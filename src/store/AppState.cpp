@@ -15,6 +15,12 @@ IoResult SaveStatsFile(AppState& s) {
     return s.dir.Write(StatsFileName, FormatStatsFile(s.Stats, s.Players.PlayerCount));
 }
 
+IoResult SavePlayerAndStatsFiles(AppState& s) {
+    std::vector<FileBytes> files{{PlayerFileName, FormatPlayerFile(s.Players)}};
+    if (s.Players.PlayerCount > 0) files.push_back({StatsFileName, FormatStatsFile(s.Stats, s.Players.PlayerCount)});
+    return s.dir.WriteTogether(files);
+}
+
 bool ReportWrite(AppState& s, const IoResult& r) {
     if (r.ok) return true;
     s.dialogs.Beep();

@@ -47,6 +47,9 @@ IoResult SavePlayerFile(AppState& s);
 IoResult AppendPlayer(AppState& s, int sysId);
 // Does nothing while PlayerCount is 0 or less.
 IoResult SaveStatsFile(AppState& s);
+// Both files as one change (only the player file while PlayerCount is 0 or
+// less): both are replaced, or neither.
+IoResult SavePlayerAndStatsFiles(AppState& s);
 
 // Tells the user that a file could not be written; false when it failed.
 bool ReportWrite(AppState& s, const IoResult& r);

@@ -30,7 +30,7 @@ PlayerFileLoad ParsePlayerFile(const std::string& bytes, PlayerTable& table) {
     RecordReader r(bytes);
     int position = 1;
     int active = 0;
-    while (!r.AtEnd()) {
+    while (!r.OnlyBlankLinesLeft()) {
         if (position > MaxPlayers) {
             table.Clear();
             return PlayerFileLoad::TooMany;

@@ -9,7 +9,8 @@ StatsFileLoad ParseStatsFile(const std::string& bytes, int playerCount, RatingSt
     for (int s = 1; s <= playerCount; ++s) {
         for (int slot = 1; slot <= 13; ++slot) {
             int v = 0;
-            if (!r.ReadInt16(v)) return StatsFileLoad::Short;
+            if (r.AtEnd()) return StatsFileLoad::Short;
+            if (!r.ReadInt16(v)) return StatsFileLoad::BadValue;
             stats.At(slot, s) = v;
         }
     }

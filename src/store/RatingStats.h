@@ -21,10 +21,12 @@ private:
     std::vector<int> values_;
 };
 
-enum class StatsFileLoad { Ok, Short };
+// Short: the file ends before 13 values for every player; BadValue: a value
+// that is no whole number of 16 bits (the values after it are not read).
+enum class StatsFileLoad { Ok, Short, BadValue };
 
 // Reads 13 values for each player 1 .. playerCount; the values read stay in
-// the table even when the file is short.
+// the table even when the file is short or holds a bad value.
 StatsFileLoad ParseStatsFile(const std::string& bytes, int playerCount, RatingStats& stats);
 std::string FormatStatsFile(const RatingStats& stats, int playerCount);
 

@@ -1,8 +1,8 @@
 #include "store/RecordFormat.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "store/Text.h"
@@ -15,36 +15,49 @@ TextOrNumber TextOrNumber::From(const FieldValue& v) {
     switch (v.kind) {
         case FieldValue::Kind::Empty: return {};
         case FieldValue::Kind::Unquoted:
-            // A number beyond the whole numbers a double holds exactly (a long
-            // membership number, a total of 1e400) is kept as its text, so
-            // that it is written back with its digits, never as an exponent
-            // or "inf".
-            if (IsNumeric(v.text) && std::fabs(ToNumber(v.text)) < 1e15) return Number(ToNumber(v.text));
+            if (IsNumeric(v.text)) return {Kind::Number, v.text, ToNumber(v.text)};
             return Text(v.text);
         default: return Text(v.text);
     }
 }
 
+namespace {
+// Whether a number's plain decimal form gives back the digits it was read
+// from; beyond 15 digits (or at inf) a double cannot, so the digits as read
+// are kept.
+bool HoldsExactly(double n) { return std::isfinite(n) && std::fabs(n) < 1e15; }
+}  // namespace
+
 std::string TextOrNumber::AsText() const {
     switch (kind) {
         case Kind::Empty: return {};
         case Kind::Text: return text;
-        case Kind::Number: return FormatNumber(number);
+        case Kind::Number: return HoldsExactly(number) || text.empty() ? FormatNumber(number) : text;
     }
     return {};
 }
 
+bool TextOrNumber::operator==(const TextOrNumber& o) const {
+    if (kind != o.kind) return false;
+    if (kind == Kind::Number) return number == o.number && AsText() == o.AsText();
+    return text == o.text;
+}
+
 std::string FormatNumber(double n) {
-    if (std::isfinite(n)) {
-        // The shortest plain decimal that reads back as the same number: a
-        // large membership number keeps all its digits, never an exponent.
-        char buf[400];
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed);
-        if (ec == std::errc()) return std::string(buf, end);
+    if (!std::isfinite(n)) return "0";
+    char buf[512];
+    if (n == std::floor(n)) {
+        std::snprintf(buf, sizeof buf, "%.0f", n);
+        return buf;
     }
-    char buf[64];
+    // Fifteen significant digits, as before, but never with an exponent.
     std::snprintf(buf, sizeof buf, "%.15g", n);
-    return buf;
+    if (!std::strchr(buf, 'e')) return buf;
+    std::snprintf(buf, sizeof buf, "%.20f", n);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
 }
 
 // After a value: blanks, then one comma or one line end (CR LF, CR or LF).
@@ -60,6 +73,12 @@ void RecordReader::SkipSeparator() {
     } else if (c == '\n') {
         ++pos_;
     }
+}
+
+bool RecordReader::OnlyBlankLinesLeft() const {
+    for (size_t i = pos_; i < data_.size(); ++i)
+        if (data_[i] != ' ' && data_[i] != '\t' && data_[i] != '\r' && data_[i] != '\n') return false;
+    return true;
 }
 
 std::optional<FieldValue> RecordReader::Next() {
@@ -151,28 +170,28 @@ void RecordWriter::Separate() {
 }
 
 namespace {
-
-// Whether a text is read back the same when written bare.
+// A text holding a double quote cannot be quoted; bare it reads back
+// unchanged unless it holds a separator or looks like a quoted value or a
+// date.
 bool ReadsBackBare(std::string_view t) {
-    if (t.empty() || t.front() == ' ' || t.front() == '\t' || t.front() == '"' || t.back() == ' ') return false;
-    return !(t.size() >= 2 && t.front() == '#' && t.back() == '#');
+    if (t.empty() || t.front() == '"' || t.front() == ' ' || t.front() == '\t' || t.back() == ' ') return false;
+    if (t.size() >= 2 && t.front() == '#' && t.back() == '#') return false;
+    return t.find_first_of(",\r\n") == std::string_view::npos;
 }
-
 }  // namespace
 
 RecordWriter& RecordWriter::Text(std::string_view t) {
     Separate();
-    // No quoted value can carry a double quote. A text holding one can only
-    // have been read from a bare value or one between '#' signs, and is
-    // written back in that form, so that it reads back the same.
-    if (t.find('"') != std::string_view::npos && t.find_first_of(",\r\n") == std::string_view::npos) {
+    if (t.find('"') != std::string_view::npos) {
         if (ReadsBackBare(t)) {
             out_ += t;
-        } else {
-            out_ += '#';
-            out_ += t;
-            out_ += '#';
+            return *this;
         }
+        // No form reads it back: the quote becomes an apostrophe rather
+        // than cutting the text short.
+        out_ += '"';
+        for (char c : t) out_ += c == '"' ? '\'' : c;
+        out_ += '"';
         return *this;
     }
     out_ += '"';
@@ -210,7 +229,10 @@ RecordWriter& RecordWriter::Value(const TextOrNumber& v) {
     switch (v.kind) {
         case TextOrNumber::Kind::Empty: return Empty();
         case TextOrNumber::Kind::Text: return Text(v.text);
-        case TextOrNumber::Kind::Number: return Number(v.number);
+        case TextOrNumber::Kind::Number:
+            Separate();
+            out_ += v.AsText();
+            return *this;
     }
     return *this;
 }

@@ -24,7 +24,7 @@ struct FieldValue {
 struct TextOrNumber {
     enum class Kind { Empty, Text, Number };
     Kind kind = Kind::Empty;
-    std::string text;
+    std::string text;  // a number: its digits as read (empty when computed)
     double number = 0;
 
     static TextOrNumber Text(std::string t) { return {Kind::Text, std::move(t), 0}; }
@@ -32,12 +32,14 @@ struct TextOrNumber {
     static TextOrNumber From(const FieldValue& v);
     bool IsEmpty() const { return kind == Kind::Empty; }
     bool IsNumber() const { return kind == Kind::Number; }
-    // The value as text: a number as its plain decimal digits, empty as "".
+    // The value as text: a number as its plain decimal digits (one too
+    // large for a double's whole digits as it was read), empty as "".
     std::string AsText() const;
-    bool operator==(const TextOrNumber&) const = default;
+    bool operator==(const TextOrNumber& o) const;
 };
 
-// Plain decimal form of a number: no exponent, "." as decimal point.
+// Plain decimal form of a number: no exponent, "." as decimal point; never
+// "inf" or "nan" (those give "0").
 std::string FormatNumber(double n);
 
 // Reads values one after another; commas and line ends both separate them.
@@ -45,6 +47,8 @@ class RecordReader {
 public:
     explicit RecordReader(std::string_view data) : data_(data) {}
     bool AtEnd() const { return pos_ >= data_.size(); }
+    // Only blanks and line ends are left: no further record.
+    bool OnlyBlankLinesLeft() const;
     // The next value; nullopt when reading past the end of the data.
     std::optional<FieldValue> Next();
     // The same into an existing value, reusing its storage; false when

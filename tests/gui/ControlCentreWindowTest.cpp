@@ -114,9 +114,11 @@ TEST(ControlCentreWindow, KeyboardEntryOverviewsAndExit) {
     EXPECT_EQ(f.tmp.Get("RS202612.DAT"), "\"20261216\",\"2\",\"4\",\"X\"\r\n");
 
     // Result Overview of December: a double-click on the month.
+    List1->scrollToBottom();
     ClickOption(w, "Option2");
     EXPECT_FALSE(Text4->isVisible());
     ASSERT_EQ(List1->count(), 12);
+    EXPECT_EQ(List1->indexAt(QPoint(2, 2)).row(), 0) << "the month list opens at January";
     List1->scrollToItem(List1->item(11));
     QTest::mouseClick(List1->viewport(), Qt::LeftButton, {}, RowCentre(List1, 11));
     QTest::mouseDClick(List1->viewport(), Qt::LeftButton, {}, RowCentre(List1, 11));
@@ -139,8 +141,11 @@ TEST(ControlCentreWindow, KeyboardEntryOverviewsAndExit) {
     QTest::mouseDClick(List1->viewport(), Qt::LeftButton, {}, RowCentre(List1, 11));
     EXPECT_EQ(showSub->pos(), placed);
 
-    // Count Duels; the Status window shows the count after Exit.
+    // Count Duels; the Status window shows the count after Exit. The option
+    // keeps its look once the count is over.
+    const QFont optionFont = Find<QRadioButton>(w, "Option7")->font();
     ClickOption(w, "Option7");
+    EXPECT_EQ(Find<QRadioButton>(w, "Option7")->font(), optionFont);
     EXPECT_EQ(Find<QLabel>(w, "Label7")->text(), " 2 validated duels");
     EXPECT_EQ(f.state.Setup.DuelCount, 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

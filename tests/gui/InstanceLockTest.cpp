@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <chrono>
+#include <filesystem>
 #include <QFile>
 #include <QLockFile>
 #include <QSysInfo>
@@ -24,5 +26,16 @@ TEST(InstanceLock, SecondCopyIsRefusedAndAStaleLockIsTakenOver) {
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
+    EXPECT_TRUE(InstanceLock::Take(dir));
+}
+
+TEST(InstanceLock, ALockFileNamingNobodyIsStaleOnceItIsOld) {
+    test::TempDir tmp;
+    const QString dir = QString::fromStdString(tmp.str());
+    // A copy killed between creating its lock file and writing it.
+    tmp.Put("dorkat-instance.lock", "");
+    EXPECT_FALSE(InstanceLock::Take(dir)) << "it may still be writing it";
+    std::filesystem::last_write_time(tmp.path() / "dorkat-instance.lock",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
     EXPECT_TRUE(InstanceLock::Take(dir));
 }

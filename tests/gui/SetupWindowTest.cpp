@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,10 +43,12 @@ TEST(SetupWindowGui, RefusesThenSavesAndCancelRefreshesStatus) {
     Prepare(f);
     dbh main(f.state);
     ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    QApplication::setActiveWindow(&main);
     main.findChild<QAction*>("mnusetup")->trigger();
     QWidget* w = main.FindChildWindow("dbSetup");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Ranking System Setup ");
+    EXPECT_EQ(QApplication::focusWidget(), Box(w, 1)) << "the first box has the focus";
     QStringList labels;
     for (QLabel* l : w->findChild<QWidget*>("Pic1")->findChildren<QLabel*>()) labels << l->text();
     EXPECT_EQ(labels, (QStringList{"Name of ranking list", "Rating Year", "Default First Rating",

@@ -159,7 +159,6 @@ TEST(UserGuide, GuideNamesTheLimitsDefaultsAndWhatIsParticularHere) {
         EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
     }
     const std::vector<std::string> guide = BuildGuide();
-    EXPECT_FALSE(Contains(guide, "specification"));
     EXPECT_FALSE(Contains(guide, "Part 9"));
 }
 

@@ -5,6 +5,7 @@
 #include "lists/BatchPrint.h"
 #include "lists/MasterLists.h"
 #include "lists/RankingList.h"
+#include "platform/DataDirLock.h"
 #include "support/Doubles.h"
 
 using namespace dorkat;
@@ -71,4 +72,24 @@ TEST(BatchPrint, RefusesWhatCannotBeRead) {
     EXPECT_TRUE(BuildBatchPages(f.tmp.str(), PrintKind::MasterId, f.clock, err));
     EXPECT_EQ(PrintKindFromName("history-name"), PrintKind::HistoryName);
     EXPECT_FALSE(PrintKindFromName("history"));
+}
+
+TEST(BatchPrint, RunsBesideAnOpenWindowAndWritesThroughThePlatform) {
+    Fixture f;
+    f.AddPlayer("Anna");
+    SaveAll(f);
+    auto window = DataDirLock::Take(f.tmp.str());  // the open window's lock
+    ASSERT_EQ(window.outcome, DataDirLock::Outcome::Taken);
+    const std::string lock = f.tmp.Get(DataDirLock::FileName);
+    std::ostringstream err;
+    const auto pages = BuildBatchPages(f.tmp.str(), PrintKind::MasterId, f.clock, err);
+    ASSERT_TRUE(pages) << err.str();
+    EXPECT_EQ(f.tmp.Get(DataDirLock::FileName), lock) << "print takes no lock";
+
+    TempDir out;
+    const std::string path = (out.path() / "list.txt").string();
+    ASSERT_TRUE(WriteTextPages(pages->pages, path, err));
+    EXPECT_EQ(out.Get("list.txt"), PagesAsText(pages->pages));
+    EXPECT_FALSE(WriteTextPages(pages->pages, (out.path() / "none" / "list.txt").string(), err));
+    EXPECT_NE(err.str().find("none/list.txt"), std::string::npos) << err.str();
 }

@@ -196,3 +196,26 @@ TEST(RankingList, FiftyPlayersFillOnePage) {
         }
     }
 }
+
+TEST(RankingList, ABadLineOfTheOldRankingSpoilsThatLineOnly) {
+    Fixture f;
+    EightPlayers(f, false);
+    f.tmp.Put("orank.kvl", "#2026-12-01#\r\n1\r\nabc\r\n2\r\n6\r\n9e99\r\n8\r\n4\r\n");
+    const auto old = ReadOldRanking(f.dir);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->sysIds, (std::vector<int>{1, 0, 2, 6, 0, 8, 4}));
+    const ListViewContent v = RankingListView(f.state);
+    EXPECT_EQ(v.lines[3], "   4    4 Delta                   1625  25+    3+") << "positions after the bad line";
+}
+
+TEST(RankingList, HostileCarriedTotalsDoNotOverflowTheSums) {
+    Fixture f;
+    const int a = f.AddPlayer("Anna", 1700);
+    const int b = f.AddPlayer("Bert", 1700);
+    f.state.Players[a].Won = -5;
+    f.state.Players[a].CarriedTotals = TextOrNumber::Text("-9e99e99-9e99");
+    f.state.Players[b].CarriedTotals = TextOrNumber::Text("   1  0   0");
+    EXPECT_EQ(RankingPrintOrder(f.state.Players), (std::vector<int>{a, b})) << "\"  -5\" after \"   1\" as text";
+    const PrintPages pages = RankingListPages(f.state, RankingPrintOrder(f.state.Players), nullptr);
+    EXPECT_EQ(pages[0][7], "       1    1 Anna                      1700   -5  0   0");
+}

@@ -47,8 +47,8 @@ void FivePlayers(Fixture& f) {
 
 struct Window {
     explicit Window(Fixture& f) : core(f.state) {
-        core.Open();
-        core.Activate();
+        core.Form_Load();
+        core.Form_Activate();
         core.TakeFocus();
     }
     void Fill(const std::string& t1, const std::string& t2, const std::string& t3, const std::string& t4,
@@ -87,39 +87,39 @@ TEST(PlayerList, LineLayoutsAndHeaders) {
 TEST(PlayerWindow, OpensInEntryModeAlsoWithAnEmptyTable) {
     Fixture f;
     Window w(f);
-    EXPECT_EQ(w.core.Mode(), PlayerMode::Entry);
-    EXPECT_EQ(w.core.Field(PlayerField::text1), "1");
-    EXPECT_EQ(w.core.Field(PlayerField::Text5), "1600");
-    EXPECT_TRUE(w.core.Lines().empty());
-    EXPECT_EQ(w.core.Selected(), -1);
-    EXPECT_EQ(w.core.Label5(), PlayerMaintenance::EntryInstructions);
+    EXPECT_EQ(w.core.Form().Mode, PlayerMode::Entry);
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text1), "1");
+    EXPECT_EQ(w.core.Form().Field(PlayerField::Text5), "1600");
+    EXPECT_TRUE(w.core.Form().Lines.empty());
+    EXPECT_EQ(w.core.Form().Selected, -1);
+    EXPECT_EQ(w.core.Form().Label5, PlayerMaintenance::EntryInstructions);
     w.core.Option2_Click();  // nothing to change: back to entry
-    EXPECT_EQ(w.core.Mode(), PlayerMode::Entry);
-    EXPECT_TRUE(w.core.Command3Enabled());
-    EXPECT_FALSE(w.core.Label11Visible());
+    EXPECT_EQ(w.core.Form().Mode, PlayerMode::Entry);
+    EXPECT_TRUE(w.core.Form().Command3Enabled);
+    EXPECT_FALSE(w.core.Form().Label11Visible);
 }
 
 TEST(PlayerWindow, ModesSetInstructionsAndControls) {
     Fixture f;
     FivePlayers(f);
     Window w(f);
-    EXPECT_EQ(w.core.Selected(), 4) << "last line";
-    EXPECT_EQ(w.core.Field(PlayerField::text1), "6");
+    EXPECT_EQ(w.core.Form().Selected, 4) << "last line";
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text1), "6");
     EXPECT_EQ(std::string(PlayerMaintenance::EntryInstructions),
               " Entry: Straight forward\r  Please don't use temporary MbShip Id's.\r"
               "  Void Sys Id's are marked with 'V'\r\r  Change: Straight forward\r"
               "  Use TAB-key to navigate or click List\r\r  Deletion: Re-entry only possible\r  with new System Id");
     w.core.Option3_Click();
-    EXPECT_EQ(w.core.Label5(),
+    EXPECT_EQ(w.core.Form().Label5,
               " Entry: Straight forward\r  Please don't use temporary MbShip Id's.\r\r\r  Change: Straight forward\r"
               "  Use TAB-key to navigate or click List\r\r  Deletion: Re-entry only possible\r  with new System Id");
-    EXPECT_FALSE(w.core.Command3Enabled());
-    EXPECT_TRUE(w.core.Label11Visible());
-    EXPECT_EQ(w.core.Field(PlayerField::text1), "");
-    EXPECT_EQ(w.core.Field(PlayerField::Text5), "");
+    EXPECT_FALSE(w.core.Form().Command3Enabled);
+    EXPECT_TRUE(w.core.Form().Label11Visible);
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text1), "");
+    EXPECT_EQ(w.core.Form().Field(PlayerField::Text5), "");
     EXPECT_EQ(w.core.TakeFocus(), PlayerField::text1);
     w.core.Option2_Click();
-    EXPECT_EQ(w.core.Label5(),
+    EXPECT_EQ(w.core.Form().Label5,
               "Please don't use your own temporary membership Id's. \r\r\r"
               "Void Sys Id's marked with 'V' are ready for re-use.");
 }
@@ -133,28 +133,28 @@ TEST(PlayerWindow, FieldBehaviourMovesTheFocus) {
         action();
         return w.core.TakeFocus();
     };
-    EXPECT_EQ(after([&] { w.core.Field_Click(PlayerField::text1); }), PlayerField::text2);
-    EXPECT_EQ(after([&] { w.core.Field_Click(PlayerField::Text5); }), PlayerField::text2);
-    EXPECT_EQ(after([&] { w.core.Field_Click(PlayerField::text2); }), PlayerField::None);
+    EXPECT_EQ(after([&] { w.core.Text_Click(PlayerField::text1); }), PlayerField::text2);
+    EXPECT_EQ(after([&] { w.core.Text_Click(PlayerField::Text5); }), PlayerField::text2);
+    EXPECT_EQ(after([&] { w.core.Text_Click(PlayerField::text2); }), PlayerField::None);
     EXPECT_EQ(after([&] { w.core.Check1_Click(true); }), PlayerField::text4);
-    EXPECT_EQ(after([&] { w.core.Field_Click(PlayerField::text3); }), PlayerField::text4);
+    EXPECT_EQ(after([&] { w.core.Text_Click(PlayerField::text3); }), PlayerField::text4);
     EXPECT_EQ(after([&] { w.core.Check1_Click(false); }), PlayerField::text3);
     EXPECT_EQ(after([&] { w.core.Check2_Click(true); }), PlayerField::text2);
     EXPECT_EQ(after([&] { w.core.Check2_Click(false); }), PlayerField::text4);
 
     w.core.Option3_Click();
     for (PlayerField fld : {PlayerField::text2, PlayerField::text3, PlayerField::text4})
-        EXPECT_EQ(after([&] { w.core.Field_Click(fld); }), PlayerField::text1);
+        EXPECT_EQ(after([&] { w.core.Text_Click(fld); }), PlayerField::text1);
     EXPECT_EQ(after([&] { w.core.text2_Change("x"); }), PlayerField::text1);
-    EXPECT_EQ(after([&] { w.core.Field_Click(PlayerField::text1); }), PlayerField::None);
+    EXPECT_EQ(after([&] { w.core.Text_Click(PlayerField::text1); }), PlayerField::None);
 
     // The selection follows the Sys Id typed; a wrong one leaves it.
     w.core.text1_Change("2");
-    EXPECT_EQ(w.core.Selected(), 1);
+    EXPECT_EQ(w.core.Form().Selected, 1);
     w.core.text1_Change("9");
-    EXPECT_EQ(w.core.Selected(), 1);
+    EXPECT_EQ(w.core.Form().Selected, 1);
     w.core.text1_Change("4");
-    EXPECT_EQ(w.core.Selected(), 3);
+    EXPECT_EQ(w.core.Form().Selected, 3);
 }
 
 // Enter, one case a row: what is typed, where the focus goes, what the user
@@ -246,7 +246,7 @@ TEST(PlayerWindow, FirstPlayerIntoAnEmptyTable) {
         Fixture f;
         if (unreadableFile) f.tmp.Put("player.kvl", "1,\"Half a rec");
         Window w(f);
-        EXPECT_EQ(w.core.Header(), PlayerListHeader(false));
+        EXPECT_EQ(w.core.Form().Header, PlayerListHeader(false));
         w.Fill("1", "  Anna Berg ", "  chess ", "1", "1650");
         w.core.Command1_Click();
         EXPECT_EQ(f.tmp.Get("player.kvl"), "1,\"Anna Berg\",\"chess \",\"999999\",1650,1650,0,0,0,0,0,\r\n");
@@ -255,12 +255,12 @@ TEST(PlayerWindow, FirstPlayerIntoAnEmptyTable) {
         EXPECT_EQ(p.PrimoRating, 1650);
         EXPECT_EQ(f.state.Players.PlayerCount, 1);
         EXPECT_EQ(f.state.Players.ActiveCount, 1);
-        ASSERT_EQ(w.core.Lines().size(), 1u);
-        EXPECT_EQ(w.core.Selected(), 0);
-        EXPECT_EQ(w.core.Field(PlayerField::text1), "2");
-        EXPECT_EQ(w.core.Field(PlayerField::text2), "");
-        EXPECT_EQ(w.core.Field(PlayerField::text4), "");
-        EXPECT_EQ(w.core.Field(PlayerField::Text5), "1600");
+        ASSERT_EQ(w.core.Form().Lines.size(), 1u);
+        EXPECT_EQ(w.core.Form().Selected, 0);
+        EXPECT_EQ(w.core.Form().Field(PlayerField::text1), "2");
+        EXPECT_EQ(w.core.Form().Field(PlayerField::text2), "");
+        EXPECT_EQ(w.core.Form().Field(PlayerField::text4), "");
+        EXPECT_EQ(w.core.Form().Field(PlayerField::Text5), "1600");
         EXPECT_TRUE(f.dialogs.shown.empty());
     }
 }
@@ -275,8 +275,8 @@ TEST(PlayerWindow, NewPlayersAreAppendedAndListed) {
     w.Fill("6", "Dora Ek", "ignored", "  54321 ", "2099");
     w.core.Command1_Click();
     EXPECT_EQ(f.tmp.Get("player.kvl"), before + "6,\"Dora Ek\",\" \",\"54321\",2099,2099,0,0,0,0,0,\r\n");
-    EXPECT_EQ(w.core.Lines().back(), "   6 Dora Ek                  2099   54321          ");
-    EXPECT_EQ(w.core.Selected(), 5);
+    EXPECT_EQ(w.core.Form().Lines.back(), "   6 Dora Ek                  2099   54321          ");
+    EXPECT_EQ(w.core.Form().Selected, 5);
     EXPECT_EQ(f.state.Players.ActiveCount, 4);
     EXPECT_TRUE(f.state.RankingCache.Empty());
 
@@ -292,13 +292,13 @@ TEST(PlayerWindow, DeletingTwice) {
     FivePlayers(f);
     Window w(f);
     w.core.Option3_Click();
-    w.core.List1_Select(0);
+    w.core.List1_Click(0);
     w.core.List1_RightClick();
-    EXPECT_EQ(w.core.Field(PlayerField::text1), "1");
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text1), "1");
     w.core.Command1_Click();
     EXPECT_EQ(f.state.Players[1].PlayerStatus, StatusDeleted);
     EXPECT_EQ(f.state.Players.ActiveCount, 2);
-    EXPECT_EQ(w.core.Lines()[0], "   1 Anna Berg                1650   12345           D");
+    EXPECT_EQ(w.core.Form().Lines[0], "   1 Anna Berg                1650   12345           D");
     EXPECT_EQ(SplitLines(f.tmp.Get("player.kvl"))[0], "1,\"Anna Berg\",\"\",\"12345\",1650,1650,99,0,0,0,0,");
 
     const std::string once = f.tmp.Get("player.kvl");
@@ -321,16 +321,16 @@ TEST(PlayerWindow, VoidSlotBecomesAPlayerAgain) {
     Window w(f);
     w.core.Option2_Click();
     w.core.text1_Change("3");
-    EXPECT_EQ(w.core.Selected(), 2);
+    EXPECT_EQ(w.core.Form().Selected, 2);
     w.core.List1_RightClick();
-    EXPECT_EQ(w.core.Field(PlayerField::text4), "999999");
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text4), "999999");
     w.Fill("3", "Gus Holm", "new", "65432", "1700");
     w.core.Command1_Click();
     EXPECT_EQ(SplitLines(f.tmp.Get("player.kvl"))[2], "3,\"Gus Holm\",\"new\",\"65432\",1700,1700,0,0,0,0,0,");
     EXPECT_EQ(f.state.Players.ActiveCount, 4);
-    EXPECT_EQ(w.core.Lines()[2], "   3 Gus Holm                 1700   65432 new      ");
-    EXPECT_EQ(w.core.Selected(), 2);
-    EXPECT_EQ(w.core.Field(PlayerField::Text5), "1600");
+    EXPECT_EQ(w.core.Form().Lines[2], "   3 Gus Holm                 1700   65432 new      ");
+    EXPECT_EQ(w.core.Form().Selected, 2);
+    EXPECT_EQ(w.core.Form().Field(PlayerField::Text5), "1600");
     EXPECT_EQ(w.core.TakeFocus(), PlayerField::text2);
 }
 
@@ -343,10 +343,10 @@ TEST(PlayerWindow, ChangeKeepsResultsAndA23CharacterName) {
     f.tmp.Put("player.kvl", FormatPlayerFile(f.state.Players));
     Window w(f);
     w.core.Option2_Click();
-    w.core.List1_Select(4);
+    w.core.List1_Click(4);
     w.core.List1_RightClick();
-    EXPECT_EQ(w.core.Field(PlayerField::text2), "Christopher Alexanderss");
-    EXPECT_EQ(w.core.Field(PlayerField::Text5), "2001");
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text2), "Christopher Alexanderss");
+    EXPECT_EQ(w.core.Form().Field(PlayerField::Text5), "2001");
     w.core.SetField(PlayerField::text3, "  top");
     w.core.Command1_Click();
     EXPECT_EQ(SplitLines(f.tmp.Get("player.kvl"))[4],
@@ -369,25 +369,25 @@ TEST(PlayerWindow, NameOrderAndTheLayoutAfterIt) {
     Window w(f);
     w.core.Command3_Click();
     const auto byName = SplitLines(ReadTestData("player_list_by_name.txt"));
-    EXPECT_TRUE(w.core.NameOrderShown());
-    EXPECT_EQ(w.core.Header(), byName[0]);
-    EXPECT_EQ(w.core.Lines(), std::vector<std::string>(byName.begin() + 1, byName.end()));
-    EXPECT_EQ(w.core.LineIds(), (std::vector<int>{1, 2, 5, 4}));
+    EXPECT_TRUE(w.core.Form().NameOrderShown);
+    EXPECT_EQ(w.core.Form().Header, byName[0]);
+    EXPECT_EQ(w.core.Form().Lines, std::vector<std::string>(byName.begin() + 1, byName.end()));
+    EXPECT_EQ(w.core.Form().LineIds, (std::vector<int>{1, 2, 5, 4}));
     EXPECT_EQ(w.core.TakeFocus(), PlayerField::text2);
 
     // Back by the button: the usual layout, the default rating again.
     w.core.SetField(PlayerField::Text5, "1800");
     w.core.Command3_Click();
-    EXPECT_EQ(w.core.Header(), PlayerListHeader(false));
-    EXPECT_EQ(w.core.Field(PlayerField::Text5), "1600");
-    EXPECT_EQ(w.core.Selected(), 4);
+    EXPECT_EQ(w.core.Form().Header, PlayerListHeader(false));
+    EXPECT_EQ(w.core.Form().Field(PlayerField::Text5), "1600");
+    EXPECT_EQ(w.core.Form().Selected, 4);
 
     // Back by a mode button: Info right-aligned in 10.
     w.core.Command3_Click();
     w.core.Option2_Click();
     const auto infoRight = SplitLines(ReadTestData("player_list_by_id_info_right.txt"));
-    EXPECT_EQ(w.core.Header(), infoRight[0]);
-    EXPECT_EQ(w.core.Lines(), std::vector<std::string>(infoRight.begin() + 1, infoRight.end()));
+    EXPECT_EQ(w.core.Form().Header, infoRight[0]);
+    EXPECT_EQ(w.core.Form().Lines, std::vector<std::string>(infoRight.begin() + 1, infoRight.end()));
 
     // Enter while the name order is shown works on the Sys Id list, and the
     // kept name order is rebuilt after the save.
@@ -395,11 +395,11 @@ TEST(PlayerWindow, NameOrderAndTheLayoutAfterIt) {
     w.core.Command3_Click();
     w.Fill("6", "aaron Zorn", "", "77777", "1600");
     w.core.Command1_Click();
-    EXPECT_FALSE(w.core.NameOrderShown());
-    EXPECT_EQ(w.core.Lines().size(), 6u);
-    EXPECT_EQ(w.core.Selected(), 5);
+    EXPECT_FALSE(w.core.Form().NameOrderShown);
+    EXPECT_EQ(w.core.Form().Lines.size(), 6u);
+    EXPECT_EQ(w.core.Form().Selected, 5);
     w.core.Command3_Click();
-    EXPECT_EQ(w.core.Lines().front(), "aaron Zorn                 6 1600   77777");
+    EXPECT_EQ(w.core.Form().Lines.front(), "aaron Zorn                 6 1600   77777");
 }
 
 TEST(PlayerWindow, FailedWritesAreToldAndChangeNothing) {
@@ -413,8 +413,8 @@ TEST(PlayerWindow, FailedWritesAreToldAndChangeNothing) {
     EXPECT_EQ(f.dialogs.shown.at(0).title, "File error");
     EXPECT_EQ(f.state.Players.PlayerCount, 5);
     EXPECT_EQ(f.state.Players.ActiveCount, 3);
-    EXPECT_EQ(w.core.Lines().size(), 5u);
-    EXPECT_EQ(w.core.Field(PlayerField::text2), "Dora Ek") << "kept for another try";
+    EXPECT_EQ(w.core.Form().Lines.size(), 5u);
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text2), "Dora Ek") << "kept for another try";
     EXPECT_EQ(f.tmp.Get("player.kvl"), before);
 
     f.dir.failWrites = true;
@@ -425,7 +425,7 @@ TEST(PlayerWindow, FailedWritesAreToldAndChangeNothing) {
     EXPECT_EQ(f.state.Players[1].PlayerStatus, StatusActive);
     EXPECT_EQ(f.state.Players.ActiveCount, 3);
     EXPECT_EQ(f.dialogs.shown.size(), 2u);
-    EXPECT_FALSE(w.core.Close());
+    EXPECT_FALSE(w.core.Form_Unload());
     EXPECT_EQ(f.tmp.Get("player.kvl"), before);
 }
 
@@ -433,7 +433,7 @@ TEST(PlayerWindow, ClosingWritesThePlayerFile) {
     Fixture f;
     Window w(f);
     EXPECT_FALSE(f.tmp.Has("player.kvl"));
-    EXPECT_TRUE(w.core.Close());
+    EXPECT_TRUE(w.core.Form_Unload());
     EXPECT_TRUE(f.tmp.Has("player.kvl")) << "an empty table gives an empty file";
     EXPECT_EQ(f.tmp.Get("player.kvl"), "");
 }
@@ -447,7 +447,7 @@ TEST(PlayerWindow, TableFull) {
     w.core.Command1_Click();
     EXPECT_EQ(f.state.Players.PlayerCount, MaxPlayers);
     EXPECT_EQ(f.dialogs.Texts().size(), 1u) << "the warning after the last place is taken";
-    EXPECT_EQ(w.core.Field(PlayerField::text1), "1999");
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text1), "1999");
     w.Fill("1", "One Too Many", "", "1", "1600");  // an id typed over does not help
     w.core.Command1_Click();
     EXPECT_EQ(f.dialogs.Texts().size(), 2u);

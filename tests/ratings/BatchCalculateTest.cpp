@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
+#include "platform/DataDirLock.h"
 #include "ratings/BatchCalculate.h"
 #include "ratings/CalculateRatings.h"
 #include "results/MonthFile.h"
@@ -107,4 +109,53 @@ TEST(BatchCalculate, RefusesMonthsOutOfOrder) {
     Batch b;
     EXPECT_EQ(b.Run(5, 3), 2);
     EXPECT_NE(b.err.str().find("--from"), std::string::npos);
+}
+
+TEST(BatchCalculate, ALockedDirectoryIsRefusedWithTheHolder) {
+    Batch b;
+    const std::string players = b.tmp.Get("player.kvl");
+    // The window of another copy holds the directory.
+    LockHolder window = LockHolder::ThisProcess();
+    window.user = "anna";
+    auto held = DataDirLock::Take(b.tmp.str(), false, window);
+    ASSERT_EQ(held.outcome, DataDirLock::Outcome::Taken);
+    EXPECT_EQ(b.Run(), DirectoryInUseExit);
+    EXPECT_NE(b.err.str().find("in use by anna on "), std::string::npos) << b.err.str();
+    EXPECT_EQ(b.tmp.Get("player.kvl"), players);
+    held.lock.reset();
+
+    // From another computer: only with the explicit option.
+    b.tmp.Put(DataDirLock::FileName, "user=carl\nhost=shop-pc\npid=42\nsince=2026-12-16 09:00:00\n");
+    b.err.str("");
+    EXPECT_EQ(b.Run(), DirectoryInUseExit);
+    EXPECT_NE(b.err.str().find("--take-over-lock"), std::string::npos);
+    EXPECT_EQ(b.tmp.Get("player.kvl"), players);
+    CalculateCommand cmd{b.tmp.str(), {}, {}, true};
+    EXPECT_EQ(RunCalculateCommand(cmd, b.clock, b.out, b.err), 0);
+    EXPECT_NE(b.tmp.Get("player.kvl"), players);
+    EXPECT_FALSE(b.tmp.Has(DataDirLock::FileName)) << "released at the end";
+}
+
+TEST(BatchCalculate, AMonthFileThatCannotBeReadFailsTheCommand) {
+    Batch b;
+    const std::string players = b.tmp.Get("player.kvl");
+    std::filesystem::create_directory(b.tmp.path() / "RS202601.DAT");
+    EXPECT_EQ(b.Run(), 1);
+    EXPECT_NE(b.err.str().find("RS202601.DAT"), std::string::npos) << b.err.str();
+    EXPECT_EQ(b.out.str(), "") << "no success report";
+    EXPECT_EQ(b.tmp.Get("player.kvl"), players);
+}
+
+TEST(BatchCalculate, TellsACorruptStatisticsValueFromAShortFile) {
+    Batch b;
+    std::string stats = b.tmp.Get("ratstat.kvl");
+    stats.replace(0, 4, "abcd");
+    b.tmp.Put("ratstat.kvl", stats);
+    EXPECT_EQ(b.Run(), 1);
+    EXPECT_NE(b.err.str().find("holds a value that is not a rating"), std::string::npos) << b.err.str();
+    Batch c;
+    std::filesystem::remove(c.tmp.path() / "player.kvl");
+    std::filesystem::create_directory(c.tmp.path() / "player.kvl");
+    EXPECT_EQ(c.Run(), 1);
+    EXPECT_NE(c.err.str().find("player.kvl cannot be read ("), std::string::npos) << c.err.str();
 }

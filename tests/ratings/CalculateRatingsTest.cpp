@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ratings/CalculateRatings.h"
 #include "results/MonthFile.h"
 #include "results/ResultFileNames.h"
@@ -401,4 +403,60 @@ TEST(CalculationReport, Lines) {
          "7000 unidentifyable results were found."},
     };
     for (const Case& k : cases) EXPECT_EQ(CalculationReport(k.calcs, k.collected, k.unusable, k.seconds), k.text);
+}
+
+TEST(CalculateRatings, AFileThatCannotBeReadStopsTheRunBeforeAnyChange) {
+    struct Case {
+        const char* what;
+        std::string registered;  // entry of the register, or none
+        bool monthUnreadable;
+        std::string named;  // what the message must name
+    };
+    const Case cases[] = {
+        {"month file", "", true, "RS202602.DAT"},
+        {"registered file", "RZEP0001.DAT", false, "RZEP0001.DAT"},
+        {"parent folder", "../outside/RZEPOUT.DAT", false, "../outside/RZEPOUT.DAT"},
+        {"absolute path", "/etc/passwd", false, "/etc/passwd"},
+    };
+    for (const Case& k : cases) {
+        Club c;
+        c.AddPlayer("Anna");
+        c.AddPlayer("Bert");
+        c.Result("20260105", "1", "2");
+        ASSERT_TRUE(c.Calculate().Saved);
+        const std::string players = c.tmp.Get("player.kvl"), stats = c.tmp.Get("ratstat.kvl");
+        const int rating = c.Rating(1), stat = c.Stat(2, 1);
+        c.Result("20260106", "1", "2");
+        if (k.monthUnreadable) std::filesystem::create_directory(c.tmp.path() / "RS202602.DAT");
+        if (!k.registered.empty()) {
+            c.tmp.Put("ZEPR2026.DAT", "\"" + k.registered + "\"\r\n");
+            std::filesystem::create_directory(c.tmp.path() / "RZEP0001.DAT");
+        }
+        const auto r = c.Calculate();
+        EXPECT_FALSE(r.Saved) << k.what;
+        EXPECT_NE(r.ReadError.find(k.named), std::string::npos) << k.what << ": " << r.ReadError;
+        EXPECT_EQ(c.dialogs.shown.back().icon, Icon::Critical) << k.what;
+        EXPECT_EQ(c.dialogs.LastText(), CalculationStoppedText(r.ReadError)) << k.what;
+        EXPECT_EQ(c.Rating(1), rating) << k.what << ": nothing changed in memory";
+        EXPECT_EQ(c.Stat(2, 1), stat) << k.what;
+        EXPECT_EQ(c.tmp.Get("player.kvl"), players) << k.what;
+        EXPECT_EQ(c.tmp.Get("ratstat.kvl"), stats) << k.what;
+    }
+}
+
+TEST(CalculateRatings, APlayerOrStatisticsFileThatCannotBeWrittenKeepsBothOld) {
+    for (const char* failing : {"player.kvl", "ratstat.kvl"}) {
+        Club c;
+        c.AddPlayer("Anna");
+        c.AddPlayer("Bert");
+        ASSERT_TRUE(c.Calculate().Saved);
+        const std::string players = c.tmp.Get("player.kvl"), stats = c.tmp.Get("ratstat.kvl");
+        c.Result("20260105", "1", "2");
+        c.dir.failWriteOf = failing;
+        const auto r = c.Calculate();
+        EXPECT_FALSE(r.Saved) << failing;
+        EXPECT_EQ(c.tmp.Get("player.kvl"), players) << failing;
+        EXPECT_EQ(c.tmp.Get("ratstat.kvl"), stats) << failing;
+        EXPECT_NE(c.dialogs.LastText().find("Nothing was saved"), std::string::npos);
+    }
 }

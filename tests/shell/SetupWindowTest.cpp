@@ -210,7 +210,7 @@ TEST(SetupWindow, RollBackRestoresTheOldFileAndTheTableWithIt) {
     for (int i = 1; i <= 3; ++i) f.AddPlayer("New" + std::to_string(i));
     f.state.RankingCache.Add("1600 New1");
     PlayerMaintenance players(f.state);  // a player window that was open before
-    players.Open();
+    players.Form_Load();
 
     SetupForm form = FillSetupForm(f.state.Setup);
     form.Text[2] = "2025";
@@ -231,8 +231,8 @@ TEST(SetupWindow, RollBackRestoresTheOldFileAndTheTableWithIt) {
 
     // Nothing written later brings the newer table back.
     players.Reload();
-    EXPECT_EQ(players.Lines().size(), 2u);
-    EXPECT_TRUE(players.Close());
+    EXPECT_EQ(players.Form().Lines.size(), 2u);
+    EXPECT_TRUE(players.Form_Unload());
     EXPECT_EQ(f.tmp.Get("player.kvl"), oldFile);
     ASSERT_TRUE(SavePlayerFile(f.state));
     EXPECT_EQ(f.tmp.Get("player.kvl"), oldFile);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shell/MenuGuards.h"
 #include "shell/Startup.h"
 #include "shell/StatusSummary.h"
@@ -204,4 +206,92 @@ TEST(MenuGuards, EmptyDatabase) {
     f.state.DataLoaded = 0;
     EXPECT_FALSE(MayOpen(f.state, MenuEntry::CalculateRatings));
     EXPECT_TRUE(MayOpen(f.state, MenuEntry::RatingQuery));
+}
+
+TEST(Startup, AFileThatCannotBeReadStopsWithoutWriting) {
+    // A folder in place of the file cannot be read whoever runs the test.
+    for (const char* broken : {"rfast.kvl", "player.kvl", "ratstat.kvl"}) {
+        Fixture f;
+        f.state.DataLoaded = 0;
+        f.tmp.Put("rfast.kvl", kSetup2026);
+        f.tmp.Put("player.kvl", Players(2));
+        f.tmp.Put("ratstat.kvl", Stats(2));
+        std::filesystem::remove(f.tmp.path() / broken);
+        std::filesystem::create_directory(f.tmp.path() / broken);
+        EXPECT_EQ(LoadSetupFile(f.state), StartupOutcome::Ended) << broken;
+        EXPECT_EQ(f.state.DataLoaded, 0) << broken;
+        ASSERT_EQ(f.dialogs.shown.size(), 1u) << broken;
+        EXPECT_EQ(f.dialogs.shown[0].icon, Icon::Critical);
+        EXPECT_NE(f.dialogs.LastText().find(broken), std::string::npos) << f.dialogs.LastText();
+        EXPECT_NE(f.dialogs.LastText().find("cannot be read"), std::string::npos);
+        EXPECT_EQ(f.dir.List().size(), 2u) << broken << ": nothing created or set aside";
+    }
+    // Without read permission (the double stands in for chmod 000).
+    Fixture g;
+    g.tmp.Put("rfast.kvl", kSetup2026);
+    g.tmp.Put("player.kvl", Players(300));
+    g.dir.failReads = true;
+    EXPECT_EQ(LoadSetupFile(g.state), StartupOutcome::Ended);
+    EXPECT_EQ(g.dialogs.LastText(), StartupStoppedText("Cannot read " + g.dir.Resolve("rfast.kvl") +
+                                                       ": Permission denied"));
+    EXPECT_EQ(g.tmp.Get("player.kvl"), Players(300));
+}
+
+TEST(Startup, RecordsThatCannotBeReadAreSetAsideBeforeANewFile) {
+    const std::string badPlayers = Players(1) + "2,\"X\",\"\",1,abc,1,0,0,0,0,0,\r\n";
+    const std::string badStats = Stats(1).substr(0, 12) + "abc\r\n" + Stats(1).substr(18);
+    const std::string badSetup = "\"L\",abc\r\n";
+    struct Case {
+        const char* file;
+        std::string setup, players, stats;
+    };
+    const Case cases[] = {
+        {"player.kvl", kSetup2026, badPlayers, ""},
+        {"ratstat.kvl", kSetup2026, Players(1), badStats},
+        {"rfast.kvl", badSetup, Players(1), Stats(1)},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.tmp.Put("rfast.kvl", c.setup);
+        f.tmp.Put("player.kvl", c.players);
+        if (!c.stats.empty()) f.tmp.Put("ratstat.kvl", c.stats);
+        const std::string old = f.tmp.Get(c.file);
+        // The script runs out at once: every box takes its first button (OK, Yes).
+        EXPECT_EQ(LoadSetupFile(f.state), StartupOutcome::Running) << c.file;
+        const std::string aside = std::string(c.file) + ".unreadable";
+        EXPECT_EQ(f.tmp.Get(aside), old) << c.file;
+        bool told = false;
+        for (const auto& m : f.dialogs.shown)
+            told = told || (m.title == "File kept" && m.text.find(aside) != std::string::npos &&
+                            m.text.find(f.tmp.str()) != std::string::npos);
+        EXPECT_TRUE(told) << c.file;
+    }
+    // The first player entered after "No players" leaves the old records alone.
+    Fixture g;
+    g.tmp.Put("rfast.kvl", kSetup2026);
+    g.tmp.Put("player.kvl", badPlayers);
+    g.dialogs.answers = {Answer::Ok};
+    ASSERT_EQ(LoadSetupFile(g.state), StartupOutcome::Running);
+    g.AddPlayer("New");
+    ASSERT_TRUE(AppendPlayer(g.state, 1));
+    EXPECT_EQ(g.tmp.Get("player.kvl.unreadable"), badPlayers);
+    // A second bad file takes the next free name.
+    Fixture h;
+    h.tmp.Put("rfast.kvl", kSetup2026);
+    h.tmp.Put("player.kvl", badPlayers);
+    h.tmp.Put("player.kvl.unreadable", "earlier");
+    h.dialogs.answers = {Answer::Ok};
+    ASSERT_EQ(LoadSetupFile(h.state), StartupOutcome::Running);
+    EXPECT_EQ(h.tmp.Get("player.kvl.unreadable"), "earlier");
+    EXPECT_EQ(h.tmp.Get("player.kvl.unreadable2"), badPlayers);
+}
+
+TEST(Startup, BlankLinesAfterTheLastPlayerAreNoPlayer) {
+    Fixture f;
+    f.tmp.Put("rfast.kvl", kSetup2026);
+    f.tmp.Put("player.kvl", Players(1998) + "\r\n\r\n  \r\n");
+    f.tmp.Put("ratstat.kvl", Stats(1998));
+    EXPECT_EQ(LoadSetupFile(f.state), StartupOutcome::Running);
+    EXPECT_EQ(f.state.Players.PlayerCount, 1998);
+    EXPECT_TRUE(f.dialogs.shown.empty());
 }

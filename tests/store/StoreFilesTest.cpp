@@ -143,3 +143,26 @@ TEST(SortedTextList, BulkOrderMatchesCaseInsensitiveStableOrder) {
         EXPECT_EQ(l.Lines(), expected) << k.maxLength;
     }
 }
+
+TEST(PlayerFile, ValuesReadBackAsTheyWereWritten) {
+    // Numbers beyond a double's whole digits, and texts that hold a quote.
+    const std::string bytes =
+        "1,\"Ann\",\"\",12345678901234567890,1600,1612,0,1600,3,1,2,1e400\r\n"
+        "2,Bo\"b,\"i\"x\",\"12345\",1700,1688,0,0,0,0,0,-0.5\r\n";
+    PlayerTable t;
+    ASSERT_EQ(ParsePlayerFile(bytes, t), PlayerFileLoad::Ok);
+    EXPECT_EQ(t[1].MembershipText(), "12345678901234567890");
+    EXPECT_EQ(t[2].Name, "Bo\"b");
+    std::string once = FormatPlayerFile(t);
+    EXPECT_EQ(once.substr(0, once.find("\r\n")), "1,\"Ann\",\"\",12345678901234567890,1600,1612,0,1600,3,1,2,1e400");
+    for (int round = 0; round < 2; ++round) {
+        PlayerTable again;
+        ASSERT_EQ(ParsePlayerFile(once, again), PlayerFileLoad::Ok);
+        for (int id = 1; id <= 2; ++id) EXPECT_EQ(again[id], t[id]) << "round " << round << ", player " << id;
+        once = FormatPlayerFile(again);
+    }
+    EXPECT_EQ(FormatNumber(1e20), "100000000000000000000");
+    EXPECT_EQ(FormatNumber(0.00001), "0.00001");
+    EXPECT_EQ(FormatNumber(1.5), "1.5");
+    EXPECT_EQ(FormatNumber(1.0 / 0.0), "0");
+}

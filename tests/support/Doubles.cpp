@@ -111,12 +111,20 @@ std::string TempDir::Get(const std::string& name) const {
 bool TempDir::Has(const std::string& name) const { return fs::exists(path_ / name); }
 
 IoResult FailingDataDir::Write(const std::string& name, const std::string& bytes) {
-    if (failWrites) return IoResult::Fail("Cannot write " + Resolve(name) + ": No space left on device");
+    if (failWrites || CompareNoCase(name, failWriteOf) == 0)
+        return IoResult::Fail("Cannot write " + Resolve(name) + ": No space left on device");
     return FsDataDir::Write(name, bytes);
 }
 
-std::optional<std::string> FailingDataDir::Read(const std::string& name) const {
-    if (failReads) return std::nullopt;
+IoResult FailingDataDir::WriteTogether(const std::vector<FileBytes>& files) {
+    for (const auto& f : files)
+        if (failWrites || CompareNoCase(f.name, failWriteOf) == 0)
+            return IoResult::Fail("Cannot write " + Resolve(f.name) + ": No space left on device");
+    return FsDataDir::WriteTogether(files);
+}
+
+ReadResult FailingDataDir::Read(const std::string& name) const {
+    if (failReads && Exists(name)) return ReadResult::Fail("Cannot read " + Resolve(name) + ": Permission denied");
     return FsDataDir::Read(name);
 }
 

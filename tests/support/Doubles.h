@@ -106,10 +106,13 @@ class FailingDataDir : public FsDataDir {
 public:
     using FsDataDir::FsDataDir;
     IoResult Write(const std::string& name, const std::string& bytes) override;
+    IoResult WriteTogether(const std::vector<FileBytes>& files) override;
     IoResult Append(const std::string& name, const std::string& bytes) override;
     // Files that are there but cannot be read.
-    std::optional<std::string> Read(const std::string& name) const override;
+    ReadResult Read(const std::string& name) const override;
     bool failWrites = false;
+    // Only the writes of this file fail (any case).
+    std::string failWriteOf;
     bool failAppends = false;
     bool failReads = false;
 };

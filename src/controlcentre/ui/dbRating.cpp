@@ -65,6 +65,7 @@ void SyncList(QListWidget* list, const CcList& l) {
     if (current != lines) {
         list->clear();
         list->addItems(lines);
+        list->scrollToTop();  // a list filled anew opens at its first line
     }
     for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
         list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
@@ -86,6 +87,9 @@ void SyncList(QListWidget* list, const CcList& l) {
     }
     list->setVisible(l.visible);
 }
+
+// The longest name a player can have.
+constexpr int kNameLength = 23;
 
 // Positions in twips, as in the window's design.
 constexpr int kRight = 5700;  // left edge of the column of options and boxes
@@ -203,9 +207,13 @@ void dbRating::Build() {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+        // Wide enough for a name of the greatest length.
+        const int nameWidth = QFontMetrics(f).horizontalAdvance(QString(kNameLength, QChar('N'))) + 4;
+        l->resize(std::max(l->width(), nameWidth), l->height());
     }
 
-    Pic1 = label("Pic1", boxLeft + 1080, 4020, 480, 480);
+    // Below the loser's name, which it would otherwise cut.
+    Pic1 = label("Pic1", boxLeft + 1080, 4090, 480, 480);
     Pic1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(Twips(420), Twips(420)));
     Pic1->setToolTip(QStringLiteral("Double-click to save the result"));
     Pic1->installEventFilter(this);
@@ -249,7 +257,10 @@ void dbRating::Build() {
 }
 
 void dbRating::Arrange(QMdiSubWindow* frame, QSize room) {
-    frame->resize(Twips(9360), Twips(7680));
+    // Wider than designed where the players' names need it.
+    const QMargins chrome = frame->contentsMargins();
+    const int right = std::max(Label10->geometry().right(), Label11->geometry().right()) + Twips(120);
+    frame->resize(std::max(Twips(9360), right + chrome.left() + chrome.right()), Twips(7680));
     frame->move(std::max(0, (room.width() - frame->width()) / 2), Twips(200));
 }
 
@@ -276,7 +287,14 @@ void dbRating::ShowForm() {
     const ControlCentreForm& k = cc_.Form();
     QRadioButton* options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
     options[static_cast<int>(k.option) - 1]->setChecked(true);
-    Option7->setStyleSheet(k.option7Red ? QStringLiteral("QRadioButton { background-color: red; }") : QString());
+    // Red while the duels are counted, through the palette: a style sheet
+    // would leave the option in another font afterwards.
+    if (Option7->autoFillBackground() != k.option7Red) {
+        QPalette red = palette();
+        if (k.option7Red) red.setColor(QPalette::Window, Qt::red);
+        Option7->setPalette(red);
+        Option7->setAutoFillBackground(k.option7Red);
+    }
 
     SyncBox(Text1, k.Text1);
     SyncBox(Text2, k.Text2);
@@ -344,9 +362,12 @@ void dbRating::SyncListShow() {
         return;
     }
     if (place) {
-        // 5635 twips right of and 315 below the Control Centre's corner.
-        if (auto* own = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            listShowSub_->move(own->pos() + QPoint(Twips(5635), Twips(315)));
+        // Beside the Control Centre, 315 twips below its top, so that it
+        // covers none of its options and boxes; inside the work area.
+        if (QMdiSubWindow* own = Frame()) {
+            listShowSub_->move(own->pos() + QPoint(own->width(), Twips(315)));
+            KeepInsideWorkArea(listShowSub_);
+        }
     }
     if (place || listShowSub_->isHidden()) {
         listShowSub_->show();

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -57,11 +58,18 @@ void dbM_overview::Fill() {
             model_->setItem(r, c, item);
         }
     }
-    // The given widths, but never so narrow that a rating is cut short.
+    // The given widths, but never so narrow that a name or a rating is cut
+    // short; the window is made wide enough for every column.
     const QFontMetrics fm(Grid1->font());
-    const int ratingWidth = fm.horizontalAdvance(QStringLiteral("0000")) + 8;
-    for (int c = 0; c < static_cast<int>(g.widths.size()); ++c)
-        Grid1->setColumnWidth(c, std::max(Twips(g.widths[static_cast<size_t>(c)]), c == 1 ? 0 : ratingWidth));
+    gridWidth_ = 2 * Grid1->frameWidth() + Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    for (int c = 0; c < static_cast<int>(g.widths.size()); ++c) {
+        int widest = 0;
+        for (const auto& row : g.rows)
+            if (c < static_cast<int>(row.size()))
+                widest = std::max(widest, fm.horizontalAdvance(ToQt(row[static_cast<size_t>(c)])));
+        Grid1->setColumnWidth(c, std::max(Twips(g.widths[static_cast<size_t>(c)]), widest + 8));
+        gridWidth_ += Grid1->columnWidth(c);
+    }
     Grid1->show();
     QApplication::restoreOverrideCursor();
 }
@@ -70,7 +78,9 @@ void dbM_overview::Fill() {
 void dbM_overview::Arrange(QMdiSubWindow* frame, QSize room) {
     frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    frame->resize(Twips(8760), Twips(6600));
+    const QMargins chrome = frame->contentsMargins();
+    const int wide = gridWidth_ + 2 * Twips(75) + chrome.left() + chrome.right();
+    frame->resize(std::min(std::max(Twips(8760), wide), room.width()), Twips(6600));
     TaskWindow::Arrange(frame, room);
     frame->show();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);

@@ -25,6 +25,7 @@ private:
     AppState& state_;
     HistoryOrder order_;
     QStandardItemModel* model_ = nullptr;
+    int gridWidth_ = 0;  // pixels the grid needs to show every column
 };
 
 // Closes the rating history window if it is open and opens it anew in

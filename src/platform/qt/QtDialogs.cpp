@@ -107,6 +107,8 @@ void QtDialogs::Busy(bool on) {
     }
 }
 
-void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(); }
+// A long run lets the windows repaint; the user's keys and clicks wait
+// until it ends, so that no menu entry or box changes what it works on.
+void QtDialogs::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 }  // namespace dorkat

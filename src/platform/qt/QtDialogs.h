@@ -19,6 +19,7 @@ public:
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
                                             const std::string& startDir) override;
     void Busy(bool on) override;
+    // Pending painting runs; user input waits until the run ends.
     void ProcessEvents() override;
 
 private:

@@ -43,7 +43,7 @@ dbPlayer::dbPlayer(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits
     setPalette(pal);
     Build();
     host.State().dialogs.Busy(true);
-    core_.Open();
+    core_.Form_Load();
     Sync();
     host.State().dialogs.Busy(false);
     Connect();
@@ -199,7 +199,7 @@ void dbPlayer::Connect() {
         Run([this, on] { core_.Check2_Click(on); });
     });
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!Syncing()) core_.List1_Select(row);
+        if (!Syncing()) core_.List1_Click(row);
     });
     connect(List1, &QListWidget::customContextMenuRequested, this, [this](const QPoint&) {
         Run([this] { core_.List1_RightClick(); });
@@ -246,8 +246,8 @@ void dbPlayer::PullFields() {
 }
 
 void dbPlayer::ShowForm() {
-    QRadioButton* mode = core_.Mode() == PlayerMode::Entry    ? Option1
-                         : core_.Mode() == PlayerMode::Change ? Option2
+    QRadioButton* mode = core_.Form().Mode == PlayerMode::Entry    ? Option1
+                         : core_.Form().Mode == PlayerMode::Change ? Option2
                                                               : Option3;
     mode->setChecked(true);
     for (PlayerField f : {PlayerField::text1, PlayerField::text2, PlayerField::text3, PlayerField::text4,
@@ -255,22 +255,22 @@ void dbPlayer::ShowForm() {
         QLineEdit* box = Box(f);
         // Compared in Windows-1252, so that a character the core could not
         // take stays in the box as typed.
-        if (FromQt(box->text()) != core_.Field(f)) box->setText(ToQt(core_.Field(f)));
+        if (FromQt(box->text()) != core_.Form().Field(f)) box->setText(ToQt(core_.Form().Field(f)));
     }
-    Check1->setChecked(core_.Check1());
-    Check2->setChecked(core_.Check2());
-    Label5->setText(Lines(core_.Label5()));
-    Pic1->setVisible(core_.Pic1Visible());
-    Label11->setVisible(core_.Label11Visible());
-    Command3->setEnabled(core_.Command3Enabled());
-    Label10->setText(ToQt(core_.Header()));
+    Check1->setChecked(core_.Form().Check1);
+    Check2->setChecked(core_.Form().Check2);
+    Label5->setText(Lines(core_.Form().Label5));
+    Pic1->setVisible(core_.Form().Pic1Visible);
+    Label11->setVisible(core_.Form().Label11Visible);
+    Command3->setEnabled(core_.Form().Command3Enabled);
+    Label10->setText(ToQt(core_.Form().Header));
     ShowList();
     if (QLineEdit* box = Box(core_.TakeFocus())) box->setFocus();
 }
 
 void dbPlayer::ShowList() {
-    const auto& lines = core_.Lines();
-    const auto& ids = core_.LineIds();
+    const auto& lines = core_.Form().Lines;
+    const auto& ids = core_.Form().LineIds;
     auto item = [&](size_t i) {
         auto* it = new QListWidgetItem(ToQt(lines[i]));
         it->setData(Qt::UserRole, ids[i]);
@@ -293,8 +293,8 @@ void dbPlayer::ShowList() {
         for (size_t i = 0; i < lines.size(); ++i) List1->addItem(item(i));
     }
     shownLines_ = lines;
-    List1->setCurrentRow(core_.Selected());
-    if (core_.Selected() >= 0) List1->scrollToItem(List1->currentItem());
+    List1->setCurrentRow(core_.Form().Selected);
+    if (core_.Form().Selected >= 0) List1->scrollToItem(List1->currentItem());
 }
 
 void dbPlayer::Arrange(QMdiSubWindow* frame, QSize room) {
@@ -304,15 +304,15 @@ void dbPlayer::Arrange(QMdiSubWindow* frame, QSize room) {
 
 void dbPlayer::Form_Load() { setFocusProxy(text2); }
 
-void dbPlayer::Form_Activate() { Run([this] { core_.Activate(); }); }
+void dbPlayer::Form_Activate() { Run([this] { core_.Form_Activate(); }); }
 
 // Closing the window in any way writes the player file.
-void dbPlayer::Form_Unload() { core_.Close(); }
+void dbPlayer::Form_Unload() { core_.Form_Unload(); }
 
 bool dbPlayer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const PlayerField f = FieldOf(watched);
-        if (f != PlayerField::None) Run([this, f] { core_.Field_Click(f); });
+        if (f != PlayerField::None) Run([this, f] { core_.Text_Click(f); });
     }
     return QWidget::eventFilter(watched, event);
 }

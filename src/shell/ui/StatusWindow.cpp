@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
@@ -62,6 +63,12 @@ void StatusWindow::Draw(bool atStartup) {
     QStringList lines;
     for (const auto& line : StatusSummaryLines(state_)) lines << ToQt(line);
     Pic1->setText(lines.join('\n'));
+    // The panel grows so that the longest list name and directory fit.
+    const QSize want = layout()->minimumSize().expandedTo(QSize(Twips(4095), Twips(4485)));
+    if (want.width() > width() || want.height() > height()) {
+        setFixedSize(want.expandedTo(size()));
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setFixedSize(frame->sizeHint());
+    }
     QCoreApplication::processEvents();
 }
 
