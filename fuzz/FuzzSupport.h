@@ -34,15 +34,20 @@ public:
     std::string Path() const override { return "mem"; }
     std::string Resolve(const std::string& name) const override { return "mem/" + Key(name); }
     bool Exists(const std::string& name) const override { return files.count(Key(name)) > 0; }
-    std::optional<std::string> Read(const std::string& name) const override {
+    ReadResult Read(const std::string& name) const override {
         auto it = files.find(Key(name));
-        if (it == files.end()) return std::nullopt;
-        return it->second;
+        if (it == files.end()) return ReadResult::NotFound("not found");
+        return ReadResult::Of(it->second);
     }
     IoResult Write(const std::string& name, const std::string& bytes) override {
         files[Key(name)] = bytes;
         return {};
     }
+    IoResult WriteTogether(const std::vector<FileBytes>& set) override {
+        for (const auto& f : set) files[Key(f.name)] = f.bytes;
+        return {};
+    }
+    IoResult FinishInterruptedWrites() override { return {}; }
     IoResult Append(const std::string& name, const std::string& bytes) override {
         files[Key(name)] += bytes;
         return {};

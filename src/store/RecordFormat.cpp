@@ -187,6 +187,14 @@ RecordWriter& RecordWriter::Text(std::string_view t) {
             out_ += t;
             return *this;
         }
+        // Between '#' signs it reads back as it stands, as long as it holds
+        // no separator (a text read from a file never does).
+        if (t.find_first_of(",\r\n#") == std::string_view::npos) {
+            out_ += '#';
+            out_ += t;
+            out_ += '#';
+            return *this;
+        }
         // No form reads it back: the quote becomes an apostrophe rather
         // than cutting the text short.
         out_ += '"';

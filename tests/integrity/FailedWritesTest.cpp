@@ -44,8 +44,9 @@ struct ClubOnDisk : Fixture {
     }
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> out;
+        // Data files only: a restore point taken before a change is not one.
         for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
-            out[e.path().filename().string()] = tmp.Get(e.path().filename().string());
+            if (e.is_regular_file()) out[e.path().filename().string()] = tmp.Get(e.path().filename().string());
         return out;
     }
 };
@@ -75,8 +76,8 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
         {"player file, a new player appended", dec, "player.kvl",
          [](ClubOnDisk& f) {
              PlayerMaintenance w(f.state);
-             w.Open();
-             w.Activate();
+             w.Form_Load();
+             w.Form_Activate();
              w.TakeFocus();
              w.SetField(PlayerField::text1, "4");
              w.SetField(PlayerField::text2, "Dora Ek");
@@ -88,14 +89,14 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
         {"player file on leaving the player window", dec, "player.kvl",
          [](ClubOnDisk& f) {
              PlayerMaintenance w(f.state);
-             w.Open();
-             w.Activate();
+             w.Form_Load();
+             w.Form_Activate();
              w.TakeFocus();
              w.Option3_Click();
              w.text1_Change("1");
              w.List1_RightClick();
              w.Command1_Click();
-             w.Close();
+             w.Form_Unload();
          }},
         {"calculation: player and statistics files", dec, ".kvl",
          [](ClubOnDisk& f) { CalculateRatings(f.state, 1, 12); }},

@@ -75,9 +75,9 @@ TEST(RecordWriter, WritesBackWhatWasReadSoThatItReadsTheSame) {
         const char* written;
     };
     const Case cases[] = {
-        // numbers beyond what a double holds exactly keep their digits
-        {"12345678901234567890", "\"12345678901234567890\""},
-        {"1e400", "\"1e400\""},
+        // numbers are written back with the digits they were read with
+        {"12345678901234567890", "12345678901234567890"},
+        {"1e400", "1e400"},
         {"0.000001", "0.000001"},
         {"1616", "1616"},
         // texts holding a double quote keep the form they were read in
