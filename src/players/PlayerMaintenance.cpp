@@ -223,6 +223,16 @@ void PlayerMaintenance::TableFullWarning() {
                        Buttons::Ok, Icon::Exclamation);
 }
 
+void PlayerMaintenance::SysIdBeyondTable(long id) {
+    const std::string next = std::to_string(s_.Players.PlayerCount + 1);
+    s_.dialogs.Beep();
+    s_.dialogs.Message("System ID " + std::to_string(id) + " lies beyond the table, which holds at most " +
+                           std::to_string(MaxPlayers) + " players.\rA new player gets System ID " + next + ".",
+                       Buttons::Ok, Icon::Exclamation);
+    SetText1(next);
+    Focus(PlayerField::text2);
+}
+
 void PlayerMaintenance::EmptyCaches() {
     s_.RankingCache.Clear();
     nameOrder_.Clear();
@@ -243,7 +253,10 @@ void PlayerMaintenance::Command1_Click() {
     long id = 0;
     if (!SysIdOf(form_.Field(PlayerField::text1), id) || id < 1) return Focus(PlayerField::text1);
     // 3. The new player takes the Sys Id after the last one, whatever text1 says.
-    if (entry && (id > MaxPlayers || t.PlayerCount >= MaxPlayers)) return TableFullWarning();
+    // Only a full table is reported as full; an id typed beyond the table
+    // while there is room is the id's fault, not the table's.
+    if (entry && t.PlayerCount >= MaxPlayers) return TableFullWarning();
+    if (entry && id > MaxPlayers) return SysIdBeyondTable(id);
     // 4.
     if (!entry) {
         if (id > t.PlayerCount) {

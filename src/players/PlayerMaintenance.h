@@ -86,6 +86,7 @@ private:
     void ReplaceLine(int sysId);
     void ChangeOrDeleteMode(PlayerMode mode);
     void TableFullWarning();
+    void SysIdBeyondTable(long id);
     void EmptyCaches();
     bool SaveEntry(const std::string& name, const std::string& info, const TextOrNumber& membership, int primo);
     bool SaveChange(int id, const std::string& name, const std::string& info, const TextOrNumber& membership,

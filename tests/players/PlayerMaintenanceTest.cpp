@@ -453,3 +453,23 @@ TEST(PlayerWindow, TableFull) {
     EXPECT_EQ(f.dialogs.Texts().size(), 2u);
     EXPECT_EQ(f.state.Players.PlayerCount, MaxPlayers);
 }
+
+TEST(PlayerWindow, ASysIdBeyondTheTableIsNotCalledAFullTable) {
+    Fixture f;
+    FivePlayers(f);
+    const std::string before = f.tmp.Get("player.kvl");
+    Window w(f);
+    w.Fill("5000", "New Player", "", "1", "1600");
+    w.core.Command1_Click();
+    ASSERT_EQ(f.dialogs.Texts().size(), 1u);
+    EXPECT_EQ(f.dialogs.LastText(),
+              "System ID 5000 lies beyond the table, which holds at most 1998 players.\rA new player gets System ID 6.");
+    EXPECT_EQ(f.dialogs.LastText().find("full"), std::string::npos);
+    EXPECT_EQ(f.state.Players.PlayerCount, 5);
+    EXPECT_EQ(f.tmp.Get("player.kvl"), before);
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text1), "6");
+    EXPECT_EQ(w.core.Form().Field(PlayerField::text2), "New Player") << "nothing typed is lost";
+    w.core.Command1_Click();  // the second Enter saves him under the id offered
+    EXPECT_EQ(f.state.Players.PlayerCount, 6);
+    EXPECT_EQ(f.state.Players[6].Name, "New Player");
+}
