@@ -1,7 +1,11 @@
 #include "gui/TaskWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -12,6 +16,10 @@ namespace dorkat {
 TaskWindow::TaskWindow(WindowHost& host, const Traits& traits, QWidget* parent)
     : QWidget(parent), host_(host), traits_(traits) {
     setObjectName(QString::fromLatin1(traits.name));
+    // Access keys of the window's controls and of the main window's menu bar
+    // share the main window; a key the focused window answers is kept from
+    // the menu bar before the shortcuts are looked up.
+    qApp->installEventFilter(this);
 }
 
 QMdiSubWindow* TaskWindow::Frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
@@ -71,6 +79,42 @@ void TaskWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+QWidget* TaskWindow::AccessKeyControl(const QKeyEvent& key) const {
+    if (!(key.modifiers() & Qt::AltModifier) || key.key() == Qt::Key_Alt) return nullptr;
+    const QKeySequence pressed(key.keyCombination());
+    auto usable = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (usable(b) && QKeySequence::mnemonic(b->text()) == pressed) return b;
+    for (QLabel* l : findChildren<QLabel*>())
+        if (usable(l) && l->buddy() && QKeySequence::mnemonic(l->text()) == pressed) return l;
+    return nullptr;
+}
+
+bool TaskWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || (target != this && !isAncestorOf(target))) return false;
+    QWidget* control = AccessKeyControl(*static_cast<QKeyEvent*>(event));
+    if (!control) return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Claimed here, the key comes back as a key press instead of going
+        // to the menu bar.
+        event->accept();
+        return true;
+    }
+    // What the access key does: a button takes the focus and is clicked; a
+    // label gives the focus to its field.
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->buddy()->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        auto* button = static_cast<QAbstractButton*>(control);
+        if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+    }
+    return true;
 }
 
 void TaskWindow::Leave() {

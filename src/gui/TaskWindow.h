@@ -17,9 +17,10 @@ namespace dorkat {
 // The base does what every task window does alike: opening (or bringing
 // the open one to the front), placing the window inside the work area,
 // telling the window when the user comes back to it from another window,
-// Enter pressing the default button, the guard against handlers running
-// while the widgets are being set from the core, and leaving, which brings
-// the Status panel back.
+// Enter pressing the default button, the window's own access keys winning
+// over the main window's menu bar while it has the focus, the guard against
+// handlers running while the widgets are being set from the core, and
+// leaving, which brings the Status panel back.
 //
 // Handlers are named after their control and event, as `Command1_Click`,
 // `List1_DblClick`, `Text1_Change`; the window's own events are
@@ -94,8 +95,12 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The visible, enabled control of this window whose access key is this
+    // key combination, if any.
+    QWidget* AccessKeyControl(const QKeyEvent& key) const;
     void SubWindowActivated(QMdiSubWindow* frame);
     void Leave();
 

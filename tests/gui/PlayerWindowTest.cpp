@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -183,4 +184,45 @@ TEST(PlayerWindowGui, NameOrderAndExitOfTheProgramSaves) {
     f.tmp.Put("player.kvl", "");
     main.ExitSequence();
     EXPECT_EQ(f.tmp.Get("player.kvl"), kPlayers);
+}
+
+// While a task window has the focus, its own access keys win over the menu
+// bar's; keys it does not use still open the menus.
+TEST(PlayerWindowGui, AccessKeysOfTheWindowWinOverTheMenuBar) {
+    Fixture f;
+    Prepare(f, kPlayers);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.findChild<QAction*>("mnuplay")->trigger();
+    QWidget* w = main.FindChildWindow("dbPlayer");
+    ASSERT_NE(w, nullptr);
+    auto* text2 = Child<QLineEdit>(w, "text2");
+    auto* Check1 = Child<QCheckBox>(w, "Check1");
+    QApplication::processEvents();
+    text2->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == text2; }));
+    QTest::keyClicks(text2, "Carl Dahl");
+
+    // Alt+O ticks "D&on't use" instead of opening Perform.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(Check1->isChecked());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(main.menuBar()->activeAction(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // "Don'&t use"
+    EXPECT_TRUE(Child<QCheckBox>(w, "Check2")->isChecked());
+
+    // Alt+E presses "&Enter" instead of opening Edit: the player is saved.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(main.menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(f.state.Players.PlayerCount, 3);
+    EXPECT_EQ(f.state.Players[3].Name, "Carl Dahl");
+    EXPECT_EQ(text2->text(), "") << "ready for the next player";
+
+    // A key the window has no use for still reaches the menu bar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
