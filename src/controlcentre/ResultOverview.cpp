@@ -80,8 +80,12 @@ MonthResults CollectMonthResults(const DataDir& dir, const std::string& yearText
         }
     }
     if (year && !out.tooMany) {
-        if (const auto monthFile = ReadMonthFile(dir, *year, month)) {
-            for (const auto& r : monthFile->Records) {
+        // A missing month file simply has no results; one that is there
+        // but cannot be read leaves the list incomplete.
+        const ReadResult bytes = dir.Read(MonthFileName(*year, month));
+        if (bytes.Unreadable()) out.failed = true;
+        if (bytes) {
+            for (const auto& r : ParseMonthFile(*bytes).Records) {
                 if (MonthNumberOfDate(r.Date()) != month) continue;
                 if (!add(ResultOverviewLine(r.Date(), r.Winner(), r.Loser(), r.Mark()))) break;
             }

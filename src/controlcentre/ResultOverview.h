@@ -37,6 +37,8 @@ struct MonthResults {
     std::vector<std::string> lines;  // sorted as the list window keeps them
     bool registerMissing = false;    // the register of the year could not be opened
     bool tooMany = false;            // reading stopped past MaxOverviewLines lines
+    // The month file is there but cannot be read: the list cannot be made.
+    bool failed = false;
 };
 // Every result of month m of the year typed in yearText: the registered
 // tournament files dated in that month, then the month file's records of

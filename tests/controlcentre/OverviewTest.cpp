@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "controlcentre/ControlCentre.h"
 #include "controlcentre/ResultOverview.h"
 #include "support/Doubles.h"
@@ -199,4 +201,31 @@ TEST(CountDuels, PlaceholderRegisterAndFailedSave) {
     cc.Option_Click(CcOption::CountDuels);
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_NE(f.dialogs.shown[0].text.find("could not be written"), std::string::npos);
+}
+
+// A month file that is there but cannot be read leaves the list incomplete:
+// it is not shown, and the user is told.
+TEST(ResultOverview, AnUnreadableMonthFileGivesErrorWritingList) {
+    Fixture f(Date{2026, 5, 2});
+    PrepareMarch(f);
+    std::filesystem::remove(f.tmp.path() / "RS202603.DAT");
+    std::filesystem::create_directory(f.tmp.path() / "RS202603.DAT");
+    ControlCentre cc(f.state);
+    cc.Form_Load();
+    f.dialogs.events.clear();
+    cc.Option_Click(CcOption::ResultOverview);
+    cc.List1_Click(2);
+    cc.Command1_Click();
+    EXPECT_EQ(f.dialogs.events, (std::vector<std::string>{"beep", "Error writing list"}));
+    EXPECT_EQ(f.dialogs.shown.back().buttons, Buttons::Ok);
+    EXPECT_FALSE(cc.Form().ListShow.visible);
+    EXPECT_TRUE(cc.Form().ListShow.lines.empty()) << "the tournament's results alone are not the month";
+
+    // Missing is not unreadable: February has no month file and lists its tournament.
+    f.dialogs.events.clear();
+    cc.List1_Click(1);
+    cc.Command1_Click();
+    EXPECT_TRUE(f.dialogs.events.empty());
+    EXPECT_EQ(cc.Form().ListShow.lines, (Lines{"14       1       2    "}));
+    EXPECT_TRUE(cc.Form().ListShow.visible);
 }

@@ -50,6 +50,14 @@ void ResultOverviewOption::Command1_Click() {
         s.dialogs.Message("Sorry, too many resultsThe listing stops now", Buttons::Ok, Icon::Information,
                           "Big file");
     }
+    if (results.failed) {
+        // An incomplete list is not shown as if it held the month.
+        show.visible = false;
+        busy.Done();
+        s.dialogs.Beep();
+        s.dialogs.Message("Error writing list");
+        return;
+    }
     show.lines = results.lines;
     if (!show.lines.empty()) {
         show.selected = 0;
