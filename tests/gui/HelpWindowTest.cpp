@@ -117,6 +117,9 @@ TEST(HelpWindow, OpensInsideTheWorkAreaAndTheListFollowsTheWindowHeight) {
     ASSERT_EQ(title, "1. Ranking Database Introduction");
     const int titleLine = h->List1->fontMetrics().horizontalAdvance(QString(GuideTitleIndent, ' ') + title);
     EXPECT_LE(titleLine, h->List1->viewport()->width()) << "a chapter title shows whole";
+    // The rules of hyphens are cut where the text ends: no "...", no sideways scrolling.
+    EXPECT_EQ(h->List1->textElideMode(), Qt::ElideNone);
+    EXPECT_FALSE(h->List1->horizontalScrollBar()->isVisible());
 
     sub->resize(Twips(7350), Twips(5000));
     QApplication::processEvents();

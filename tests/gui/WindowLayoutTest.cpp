@@ -136,8 +136,12 @@ QStringList Check(QWidget* window) {
         auto* model = qobject_cast<QStringListModel*>(list->model());
         if (!visible(list) || !model) continue;
         const QFontMetrics fm(list->font());
+        // A rule of hyphens may be cut at the edge, never shortened to "...".
+        const auto rule = [list](const QString& line) {
+            return list->textElideMode() == Qt::ElideNone && !line.isEmpty() && line.count('-') == line.size();
+        };
         for (const QString& line : model->stringList())
-            if (fm.horizontalAdvance(line) > list->viewport()->width()) {
+            if (!rule(line) && fm.horizontalAdvance(line) > list->viewport()->width()) {
                 out << at + list->objectName() + QStringLiteral(" cuts \"%1\"").arg(line);
                 break;
             }
@@ -245,7 +249,6 @@ TEST(WindowLayout, EveryWindowReadableWhereItOpens) {
     // Known and still to mend in their windows; anything else fails.
     const QStringList known = {
         "dbTurn: Grid1 columns need a scroll bar",
-        "Help: List1 cuts \"" + QString(144, '-') + "\"",
     };
     for (const QString& k : known) findings.removeAll(k);
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();

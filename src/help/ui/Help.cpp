@@ -30,6 +30,11 @@ Help::Help(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->setUniformItemSizes(true);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The closing line of hyphens under each chapter is a rule, wider than
+    // any text: it is cut where the text ends (the lines share the width of
+    // the first) rather than shortened to "...", and brings no sideways
+    // scrolling of its own. Every line of text fits the window.
+    List1->setTextElideMode(Qt::ElideNone);
     // Fixed pitch, so that the guide's small tables keep their columns.
     List1->setFont(FixedFont(QStringLiteral("Courier New"), 9));
     model_ = new QStringListModel(this);
@@ -46,7 +51,7 @@ Help* Help::Open(WindowHost& host, int menuIndex) {
 
 // Centred across the work area, 900 twips from its top, and wide enough for
 // the guide's longest body line and chapter title line where the work area
-// allows; only the closing lines of hyphens run on sideways.
+// allows; the closing lines of hyphens are cut at its edge.
 void Help::Arrange(QMdiSubWindow* frame, QSize room) {
     int widest = GuideLineWidth;
     for (const GuideChapter& c : GuideChapters())
