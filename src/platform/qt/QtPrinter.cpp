@@ -28,7 +28,16 @@ QFont FixedFont(const std::string& name, double pointSize) {
 }
 }  // namespace
 
-QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+// Margins a printer can print within, as office programs set up a page:
+// wide enough that no printer cuts the first column, narrow enough that a
+// 74-character line in Courier 10 fits a portrait sheet and the 51 lines of
+// a landscape history page fit one sheet.
+constexpr double kSideMarginMm = 20;
+constexpr double kMarginMm = 15;
+
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    printer_->setPageMargins(QMarginsF(kSideMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+}
 QtPrinter::~QtPrinter() = default;
 
 QFont QtPrinter::PrintFont() const { return FixedFont(fontName_, fontSize_); }
