@@ -19,6 +19,7 @@
 #include "platform/DataDirLock.h"
 #include "lists/BatchPrint.h"
 #include "print/PrintPages.h"
+#include "platform/qt/FontNames.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDialogs.h"
@@ -297,6 +298,9 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         return Dispatch(core, command);
     }
+    // Before the fonts are loaded: the font dialog then offers the print
+    // font under its own name where another face stands in for it.
+    OfferFontUnderItsName(PrintFontName);
     QApplication app(argc, argv);
     // The desktop entry and its icon, so that the window shows them.
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.dorkat.RankingSystem"));

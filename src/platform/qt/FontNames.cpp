@@ -1,0 +1,142 @@
+#include "platform/qt/FontNames.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/DataDir.h"
+
+#ifdef DORKAT_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace dorkat {
+
+#ifdef DORKAT_HAVE_FONTCONFIG
+namespace {
+
+std::string Xml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Strings(FcStrList* list) {
+    std::vector<std::string> out;
+    if (!list) return out;
+    while (FcChar8* s = FcStrListNext(list)) out.emplace_back(reinterpret_cast<const char*>(s));
+    FcStrListDone(list);
+    return out;
+}
+
+// The family of the face fontconfig sets in for this name.
+std::string MatchedFamily(FcConfig* config, const std::string& family) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!pattern) return {};
+    FcPatternDel(pattern, FC_FAMILY);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    std::string found;
+    FcChar8* name = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+        found = reinterpret_cast<const char*>(name);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The system's font folders and rules, a cache of its own (the system's
+// caches hold the faces under their own names only) and the rule that
+// puts the family's name first on the stand-in face as it is scanned.
+std::string AliasConfig(const std::string& family, const std::string& standIn,
+                        const std::vector<std::string>& fontDirs, const std::vector<std::string>& ruleFiles,
+                        const std::string& cacheDir) {
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n";
+    for (const std::string& d : fontDirs) xml += "  <dir>" + Xml(d) + "</dir>\n";
+    xml += "  <match target=\"scan\">\n    <test name=\"family\" compare=\"eq\"><string>" + Xml(standIn) +
+           "</string></test>\n    <edit name=\"family\" mode=\"prepend\"><string>" + Xml(family) +
+           "</string></edit>\n  </match>\n";
+    for (const std::string& f : ruleFiles) xml += "  <include ignore_missing=\"yes\">" + Xml(f) + "</include>\n";
+    xml += "  <cachedir>" + Xml(cacheDir) + "</cachedir>\n</fontconfig>\n";
+    return xml;
+}
+
+}  // namespace
+
+std::optional<std::string> PrepareFontUnderItsName(const std::string& family, const std::string& folder) {
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    if (!system) return std::nullopt;
+    const std::string standIn = MatchedFamily(system, family);
+    if (standIn.empty() || SameName(standIn, family)) {
+        FcConfigDestroy(system);
+        return std::nullopt;
+    }
+    const std::vector<std::string> dirs = Strings(FcConfigGetConfigDirs(system));
+    // Every rule file the system read, but not its main file, which names
+    // the system's caches.
+    FcChar8* mainFile = FcConfigFilename(nullptr);
+    const std::string main = mainFile ? reinterpret_cast<const char*>(mainFile) : "";
+    if (mainFile) FcStrFree(mainFile);
+    std::vector<std::string> rules;
+    for (const std::string& f : Strings(FcConfigGetConfigFiles(system)))
+        if (f != main) rules.push_back(f);
+    FcConfigDestroy(system);
+
+    std::error_code ec;
+    const std::filesystem::path cache = std::filesystem::path(folder) / "cache";
+    std::filesystem::create_directories(cache, ec);
+    if (ec) return std::nullopt;
+    const std::string path = (std::filesystem::path(folder) / "fonts.conf").string();
+    if (!WriteChosenFile(path, AliasConfig(family, standIn, dirs, rules, cache.string()))) return std::nullopt;
+
+    // Only a set-up under which the family's name finds the same face is used.
+    FcConfig* mine = FcConfigCreate();
+    bool works = mine && FcConfigParseAndLoad(mine, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) &&
+                 FcConfigBuildFonts(mine);
+    if (works) works = MatchedFamily(mine, family) == family;
+    if (mine) FcConfigDestroy(mine);
+    if (!works) return std::nullopt;
+    return path;
+}
+
+void OfferFontUnderItsName(const std::string& family) {
+    if (std::getenv("FONTCONFIG_FILE")) return;
+    std::filesystem::path folder;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        folder = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        folder = std::filesystem::path(home) / ".cache";
+    else
+        return;
+    if (const auto path = PrepareFontUnderItsName(family, (folder / "dorkat" / "fontconfig").string()))
+        ::setenv("FONTCONFIG_FILE", path->c_str(), 1);
+}
+
+#else
+
+std::optional<std::string> PrepareFontUnderItsName(const std::string&, const std::string&) { return std::nullopt; }
+void OfferFontUnderItsName(const std::string&) {}
+
+#endif
+
+}  // namespace dorkat
