@@ -148,14 +148,13 @@ int WritePages(const QCommandLineParser& parser, const std::optional<BatchPages>
         const QString path = parser.value(QStringLiteral("text"));
         return WriteTextPages(pages->pages, path.toLocal8Bit().toStdString(), std::cerr) ? 0 : 1;
     }
-    const QString path = parser.value(QStringLiteral("pdf"));
-    QtPrinter printer;
-    printer.SetOrientation(pages->orientation);
-    if (!printer.StartPdf(path, PrintFontName, PrintFontSize)) {
-        std::cerr << "dorkat: cannot write " << path.toStdString() << "\n";
+    const std::string path = parser.value(QStringLiteral("pdf")).toLocal8Bit().toStdString();
+    const IoResult written = PrintPdfFile(path, pages->orientation, PrintFontName, PrintFontSize,
+                                          [&pages](Printer& p) { SendPages(p, pages->pages); });
+    if (!written) {
+        std::cerr << "dorkat: " << written.error << "; nothing was written\n";
         return 1;
     }
-    SendPages(printer, pages->pages);
     return 0;
 }
 

@@ -371,11 +371,52 @@ std::vector<std::string> FsDataDir::List() const {
 
 ReadResult ReadChosenFile(const std::string& path) { return ReadPath(path, true); }
 
+namespace {
+// The folder a chosen path lies in; false when the path names no file.
+bool FolderOfChosen(const std::string& path, std::string& dir) {
+    const fs::path p(path);
+    if (p.filename().empty()) return false;
+    dir = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    return true;
+}
+}  // namespace
+
 IoResult WriteChosenFile(const std::string& path, const std::string& bytes) {
-    fs::path p(path);
-    if (p.filename().empty()) return IoResult::Fail("Cannot write " + path + ": no file name");
-    const std::string dir = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    std::string dir;
+    if (!FolderOfChosen(path, dir)) return IoResult::Fail("Cannot write " + path + ": no file name");
     return WriteAtomically(dir, path, bytes);
 }
+
+IoResult MakeChosenTemp(const std::string& path, std::string& tempPath) {
+    std::string dir;
+    if (!FolderOfChosen(path, dir)) return IoResult::Fail("Cannot write " + path + ": no file name");
+    // A folder in the way is found before anything is written.
+    if (IoResult r = CheckReplaceable(path); !r) return r;
+    return WriteTemp(dir, fs::path(path).filename().string(), {}, tempPath);
+}
+
+IoResult ReplaceChosenFile(const std::string& tempPath, const std::string& path) {
+    std::string dir;
+    if (!FolderOfChosen(path, dir)) {
+        ::unlink(tempPath.c_str());
+        return IoResult::Fail("Cannot write " + path + ": no file name");
+    }
+    // What the other writer left is made durable before it replaces the old file.
+    Fd fd(::open(tempPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0 || !fd.Close()) {
+        const int err = errno;
+        ::unlink(tempPath.c_str());
+        return IoResult::Fail("Cannot write " + path + ": " + Reason(err));
+    }
+    if (IoResult r = CheckReplaceable(path); !r) {
+        ::unlink(tempPath.c_str());
+        return r;
+    }
+    if (IoResult r = ReplaceWithTemp(tempPath, path); !r) return r;
+    SyncDirectory(dir);
+    return {};
+}
+
+void DropChosenTemp(const std::string& tempPath) { ::unlink(tempPath.c_str()); }
 
 }  // namespace dorkat

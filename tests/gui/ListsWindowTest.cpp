@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
+#include <filesystem>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -160,4 +162,51 @@ TEST(QtPrinting, PdfKeepsEachPageOnOneSheetInAFixedPitchCourier) {
     for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
         if (pdf.compare(at, 12, "/Type /Pages") != 0) ++sheets;
     EXPECT_EQ(sheets, 2u);
+}
+
+// A PDF at a path of the user's choice replaces the old file only once all
+// its pages are written; a failed print leaves the old file and no trace.
+TEST(QtPrinting, PdfFileReplacesTheOldFileOnlyWhenWhole) {
+    TempDir tmp;
+    const std::string path = tmp.str() + "/list.pdf";
+    tmp.Put("list.pdf", "old list");
+    const PrintPages pages = {PrintPage(3, "x")};
+    auto entries = [&tmp] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(tmp.path())) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    // The pages are lost on the way (the temporary file is gone when they end).
+    IoResult r = PrintPdfFile(path, Orientation::Portrait, PrintFontName, PrintFontSize, [&](Printer& p) {
+        for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
+            if (e.path().filename() != "list.pdf") std::filesystem::remove(e.path());
+        SendPages(p, pages);
+    });
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
+    EXPECT_EQ(tmp.Get("list.pdf"), "old list");
+    EXPECT_EQ(entries(), std::vector<std::string>{"list.pdf"});
+
+    // A folder in the way: nothing is printed, nothing is left behind.
+    std::filesystem::create_directory(tmp.path() / "folder.pdf");
+    bool printed = false;
+    r = PrintPdfFile(tmp.str() + "/folder.pdf", Orientation::Portrait, PrintFontName, PrintFontSize,
+                     [&](Printer&) { printed = true; });
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.pdf", "list.pdf"}));
+
+    // A folder that does not exist.
+    r = PrintPdfFile(tmp.str() + "/no such folder/list.pdf", Orientation::Portrait, PrintFontName, PrintFontSize,
+                     [&](Printer& p) { SendPages(p, pages); });
+    EXPECT_FALSE(r);
+
+    // Done: the old file is replaced by the whole PDF.
+    r = PrintPdfFile(path, Orientation::Portrait, PrintFontName, PrintFontSize,
+                     [&](Printer& p) { SendPages(p, pages); });
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(tmp.Get("list.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.pdf", "list.pdf"}));
 }

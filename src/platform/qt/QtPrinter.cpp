@@ -1,6 +1,7 @@
 #include "platform/qt/QtPrinter.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QFontDialog>
 #include <QFontInfo>
@@ -72,6 +73,7 @@ bool QtPrinter::StartPdf(const QString& path, const std::string& fontName, doubl
 }
 
 bool QtPrinter::Begin() {
+    ended_ = false;
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
@@ -151,9 +153,29 @@ void QtPrinter::NewPage() {
 }
 
 void QtPrinter::EndDoc() {
-    if (painter_) painter_->end();
+    if (painter_) ended_ = painter_->end();
     painter_.reset();
     page_ = 0;
+}
+
+IoResult PrintPdfFile(const std::string& path, Orientation orientation, const std::string& fontName,
+                      double pointSize, const std::function<void(Printer&)>& print) {
+    std::string temp;
+    if (IoResult r = MakeChosenTemp(path, temp); !r) return r;
+    QtPrinter printer;
+    printer.SetOrientation(orientation);
+    if (!printer.StartPdf(QString::fromLocal8Bit(temp.c_str()), fontName, pointSize)) {
+        DropChosenTemp(temp);
+        return IoResult::Fail("Cannot write " + path + ": the printer could not open the file");
+    }
+    print(printer);
+    printer.EndDoc();
+    std::error_code ec;
+    if (!printer.EndedWell() || std::filesystem::file_size(temp, ec) == 0 || ec) {
+        DropChosenTemp(temp);
+        return IoResult::Fail("Cannot write " + path + ": the pages could not be written");
+    }
+    return ReplaceChosenFile(temp, path);
 }
 
 }  // namespace dorkat

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include <QFont>
@@ -6,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/DataDir.h"
 #include "platform/Printer.h"
 
 class QPrinter;
@@ -37,6 +39,8 @@ public:
     // The font the lines are printed in, as the font name resolves on this
     // system.
     QFont PrintFont() const;
+    // Whether the last document, once ended, was finished without an error.
+    bool EndedWell() const { return ended_; }
 
 private:
     bool Begin();
@@ -44,11 +48,19 @@ private:
     QPointer<QWidget> parent_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    bool ended_ = false;  // the last document was ended without an error
     std::string fontName_ = "Courier";
     double fontSize_ = 10;
     int page_ = 0;
     double y_ = 0;
     double pitch_ = 0;  // line pitch of this page; 0 for the font's own
 };
+
+// Prints into a PDF file at a path of the user's choice, in the orientation
+// and font given. The pages go into a temporary file beside it first and it
+// replaces the old file only when they are all there, so that a failed print
+// leaves any old file as it was.
+IoResult PrintPdfFile(const std::string& path, Orientation orientation, const std::string& fontName,
+                      double pointSize, const std::function<void(Printer&)>& print);
 
 }  // namespace dorkat
