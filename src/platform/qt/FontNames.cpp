@@ -19,11 +19,20 @@ std::string Xml(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -67,9 +76,8 @@ bool SameName(const std::string& a, const std::string& b) {
 // The system's font folders and rules, a cache of its own (the system's
 // caches hold the faces under their own names only) and the rule that
 // puts the family's name first on the stand-in face as it is scanned.
-std::string AliasConfig(const std::string& family, const std::string& standIn,
-                        const std::vector<std::string>& fontDirs, const std::vector<std::string>& ruleFiles,
-                        const std::string& cacheDir) {
+std::string AliasConfig(const std::string& family, const std::string& standIn, const std::vector<std::string>& fontDirs,
+                        const std::vector<std::string>& ruleFiles, const std::string& cacheDir) {
     std::string xml =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n";
     for (const std::string& d : fontDirs) xml += "  <dir>" + Xml(d) + "</dir>\n";
