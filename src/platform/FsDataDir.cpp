@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/ChosenTemp.h"
 #include "platform/DataDir.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/DataDir.h"
+#include "platform/ChosenTemp.h"
 #include "platform/Printer.h"
 
 class QPrinter;
