@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QScrollBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
