@@ -30,14 +30,16 @@ QFont FixedFont(const std::string& name, double pointSize) {
 }  // namespace
 
 // Margins a printer can print within, as office programs set up a page:
-// wide enough that no printer cuts the first column, narrow enough that a
-// 74-character line in Courier 10 fits a portrait sheet and the 51 lines of
-// a landscape history page fit one sheet.
-constexpr double kSideMarginMm = 20;
-constexpr double kMarginMm = 15;
+// 20 mm on the left and 15 mm on the right, so that no printer cuts the
+// first column and a 74-character line in Courier 10 still fits a portrait
+// sheet; half an inch at the top and bottom, so that the 51 lines of a
+// landscape history page still fit one sheet.
+constexpr double kLeftMm = 20;
+constexpr double kRightMm = 15;
+constexpr double kTopBottomMm = 12.7;
 
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    printer_->setPageMargins(QMarginsF(kSideMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    printer_->setPageMargins(QMarginsF(kLeftMm, kTopBottomMm, kRightMm, kTopBottomMm), QPageLayout::Millimeter);
 }
 QtPrinter::~QtPrinter() = default;
 
