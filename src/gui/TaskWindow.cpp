@@ -13,13 +13,23 @@
 
 namespace dorkat {
 
+class TaskWindow::AccessKeys : public QObject {
+public:
+    explicit AccessKeys(TaskWindow* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return window_->AccessKeyEvent(watched, event); }
+
+private:
+    TaskWindow* window_;
+};
+
 TaskWindow::TaskWindow(WindowHost& host, const Traits& traits, QWidget* parent)
     : QWidget(parent), host_(host), traits_(traits) {
     setObjectName(QString::fromLatin1(traits.name));
     // Access keys of the window's controls and of the main window's menu bar
     // share the main window; a key the focused window answers is kept from
-    // the menu bar before the shortcuts are looked up.
-    qApp->installEventFilter(this);
+    // the menu bar before the shortcuts are looked up. A filter of its own,
+    // so that the windows' own event filters see only their own controls.
+    qApp->installEventFilter(new AccessKeys(this));
 }
 
 QMdiSubWindow* TaskWindow::Frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
@@ -92,7 +102,7 @@ QWidget* TaskWindow::AccessKeyControl(const QKeyEvent& key) const {
     return nullptr;
 }
 
-bool TaskWindow::eventFilter(QObject* watched, QEvent* event) {
+bool TaskWindow::AccessKeyEvent(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
     auto* target = qobject_cast<QWidget*>(watched);
