@@ -46,20 +46,25 @@ std::vector<std::string> Strings(FcStrList* list) {
     return out;
 }
 
-// The family of the face fontconfig sets in for this name.
-std::string MatchedFamily(FcConfig* config, const std::string& family) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+// The family and file of the face fontconfig sets in for this name.
+struct Face {
+    std::string family;
+    std::string file;
+};
+Face MatchedFace(FcConfig* config, const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
     if (!pattern) return {};
-    FcPatternDel(pattern, FC_FAMILY);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config, pattern, &result);
-    std::string found;
-    FcChar8* name = nullptr;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
-        found = reinterpret_cast<const char*>(name);
+    Face found;
+    FcChar8* value = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch)
+        found.family = reinterpret_cast<const char*>(value);
+    if (match && FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch)
+        found.file = reinterpret_cast<const char*>(value);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return found;
@@ -94,12 +99,12 @@ std::string AliasConfig(const std::string& family, const std::string& standIn, c
 std::optional<std::string> PrepareFontUnderItsName(const std::string& family, const std::string& folder) {
     FcConfig* system = FcInitLoadConfigAndFonts();
     if (!system) return std::nullopt;
-    const std::string standIn = MatchedFamily(system, family);
-    if (standIn.empty() || SameName(standIn, family)) {
+    const Face standIn = MatchedFace(system, family);
+    if (standIn.family.empty() || standIn.file.empty() || SameName(standIn.family, family)) {
         FcConfigDestroy(system);
         return std::nullopt;
     }
-    const std::vector<std::string> dirs = Strings(FcConfigGetConfigDirs(system));
+    const std::vector<std::string> dirs = Strings(FcConfigGetFontDirs(system));
     // Every rule file the system read, but not its main file, which names
     // the system's caches.
     FcChar8* mainFile = FcConfigFilename(nullptr);
@@ -115,13 +120,17 @@ std::optional<std::string> PrepareFontUnderItsName(const std::string& family, co
     std::filesystem::create_directories(cache, ec);
     if (ec) return std::nullopt;
     const std::string path = (std::filesystem::path(folder) / "fonts.conf").string();
-    if (!WriteChosenFile(path, AliasConfig(family, standIn, dirs, rules, cache.string()))) return std::nullopt;
+    if (!WriteChosenFile(path, AliasConfig(family, standIn.family, dirs, rules, cache.string()))) return std::nullopt;
 
-    // Only a set-up under which the family's name finds the same face is used.
+    // Only a set-up under which the family's name finds the same face, under
+    // that name, is used.
     FcConfig* mine = FcConfigCreate();
     bool works = mine && FcConfigParseAndLoad(mine, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) &&
                  FcConfigBuildFonts(mine);
-    if (works) works = MatchedFamily(mine, family) == family;
+    if (works) {
+        const Face named = MatchedFace(mine, family);
+        works = named.family == family && named.file == standIn.file;
+    }
     if (mine) FcConfigDestroy(mine);
     if (!works) return std::nullopt;
     return path;
