@@ -13,14 +13,58 @@
 
 namespace dorkat {
 
-class TaskWindow::AccessKeys : public QObject {
+namespace {
+
+// The visible, enabled control of the window whose access key is this key
+// combination, if any.
+QWidget* AccessKeyControl(const QWidget* window, const QKeyEvent& key) {
+    if (!(key.modifiers() & Qt::AltModifier) || key.key() == Qt::Key_Alt) return nullptr;
+    const QKeySequence pressed(key.keyCombination());
+    auto usable = [window](QWidget* w) { return w->isVisibleTo(window) && w->isEnabled(); };
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (usable(b) && QKeySequence::mnemonic(b->text()) == pressed) return b;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (usable(l) && l->buddy() && QKeySequence::mnemonic(l->text()) == pressed) return l;
+    return nullptr;
+}
+
+// Watches the key events of the whole program for one task window. An
+// object of its own, so that the windows' own event filters see only their
+// own controls.
+class AccessKeys : public QObject {
 public:
-    explicit AccessKeys(TaskWindow* window) : QObject(window), window_(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override { return window_->AccessKeyEvent(watched, event); }
+    explicit AccessKeys(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (!target || (target != window_ && !window_->isAncestorOf(target))) return false;
+        QWidget* control = AccessKeyControl(window_, *static_cast<QKeyEvent*>(event));
+        if (!control) return false;
+        if (type == QEvent::ShortcutOverride) {
+            // Claimed here, the key comes back as a key press instead of
+            // going to the menu bar.
+            event->accept();
+            return true;
+        }
+        // What the access key does: a button takes the focus and is
+        // clicked; a label gives the focus to its field.
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->buddy()->setFocus(Qt::ShortcutFocusReason);
+        } else {
+            auto* button = static_cast<QAbstractButton*>(control);
+            if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
 
 private:
-    TaskWindow* window_;
+    QWidget* window_;
 };
+
+}  // namespace
 
 TaskWindow::TaskWindow(WindowHost& host, const Traits& traits, QWidget* parent)
     : QWidget(parent), host_(host), traits_(traits) {
@@ -91,41 +135,9 @@ void TaskWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-QWidget* TaskWindow::AccessKeyControl(const QKeyEvent& key) const {
-    if (!(key.modifiers() & Qt::AltModifier) || key.key() == Qt::Key_Alt) return nullptr;
-    const QKeySequence pressed(key.keyCombination());
-    auto usable = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        if (usable(b) && QKeySequence::mnemonic(b->text()) == pressed) return b;
-    for (QLabel* l : findChildren<QLabel*>())
-        if (usable(l) && l->buddy() && QKeySequence::mnemonic(l->text()) == pressed) return l;
-    return nullptr;
-}
-
-bool TaskWindow::AccessKeyEvent(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || (target != this && !isAncestorOf(target))) return false;
-    QWidget* control = AccessKeyControl(*static_cast<QKeyEvent*>(event));
-    if (!control) return false;
-    if (type == QEvent::ShortcutOverride) {
-        // Claimed here, the key comes back as a key press instead of going
-        // to the menu bar.
-        event->accept();
-        return true;
-    }
-    // What the access key does: a button takes the focus and is clicked; a
-    // label gives the focus to its field.
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->buddy()->setFocus(Qt::ShortcutFocusReason);
-    } else {
-        auto* button = static_cast<QAbstractButton*>(control);
-        if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::ShortcutFocusReason);
-        button->click();
-    }
-    return true;
-}
+// Access keys are handled by the window's AccessKeys object, which sees
+// the keys before the window's controls do.
+bool TaskWindow::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
 
 void TaskWindow::Leave() {
     if (left_) return;

@@ -95,15 +95,12 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class AccessKeys;
     // The visible, enabled control of this window whose access key is this
     // key combination, if any.
     QWidget* AccessKeyControl(const QKeyEvent& key) const;
-    // A key event on its way to a widget: true when it pressed one of this
-    // window's access keys (or claims the key for that).
-    bool AccessKeyEvent(QObject* watched, QEvent* event);
     void SubWindowActivated(QMdiSubWindow* frame);
     void Leave();
 
