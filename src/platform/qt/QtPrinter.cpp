@@ -107,9 +107,11 @@ void QtPrinter::ExpectLines(int count) {
     const QFontMetricsF fm(painter_->font(), printer_.get());
     const double height = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
     // Lines a little closer keep a long page (the first page of the rating
-    // history) on one sheet; much closer would make them overlap.
+    // history) on one sheet within the margins; the stand-ins for Courier
+    // leave a wide gap between lines, so three quarters of it still keeps
+    // the lines apart.
     const double fit = height / count;
-    if (fit < fm.lineSpacing()) pitch_ = std::max(fit, fm.lineSpacing() * 0.85);
+    if (fit < fm.lineSpacing()) pitch_ = std::max(fit, fm.lineSpacing() * 0.75);
 }
 
 void QtPrinter::PrintLine(const std::string& line) {
@@ -119,7 +121,9 @@ void QtPrinter::PrintLine(const std::string& line) {
     const double height = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
     // A line that still does not fit goes on to a fresh sheet rather than
     // off the paper.
-    if (y_ > 0 && y_ + pitch > height) {
+    // (Half a dot of leeway: lines set closer to fill the sheet exactly add
+    // up to its height only up to rounding.)
+    if (y_ > 0 && y_ + pitch > height + 0.5) {
         printer_->newPage();
         ++page_;
         y_ = 0;
