@@ -31,10 +31,11 @@ Help::Help(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent
     List1->setUniformItemSizes(true);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The closing line of hyphens under each chapter is a rule, wider than
-    // any text: it is cut where the text ends (the lines share the width of
-    // the first) rather than shortened to "...", and brings no sideways
-    // scrolling of its own. Every line of text fits the window.
+    // any text: it is cut at the list's edge, as in a list box without a
+    // sideways scroll bar, never shortened to "...". The window is made
+    // wide enough for every line of text.
     List1->setTextElideMode(Qt::ElideNone);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Fixed pitch, so that the guide's small tables keep their columns.
     List1->setFont(FixedFont(QStringLiteral("Courier New"), 9));
     model_ = new QStringListModel(this);
