@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include "platform/DataDir.h"
 
@@ -40,7 +41,9 @@ bool ParseLockFile(const std::string& text, LockHolder& h) {
         if (key == "pid") {
             char* stop = nullptr;
             h.pid = std::strtol(value.c_str(), &stop, 10);
-            hasPid = stop && *stop == '\0' && h.pid > 0;
+            // A number beyond the system's process ids would, cut down to
+            // one, ask after another process or after all of them.
+            hasPid = stop && *stop == '\0' && h.pid > 0 && h.pid <= std::numeric_limits<pid_t>::max();
         }
     }
     return hasHost && hasPid;
