@@ -29,7 +29,14 @@ std::string Stamp(const Clock& clock, bool forFolder) {
 }  // namespace
 
 std::string FormatRestoreList(const RestorePointInfo& p) {
-    std::string text = "action=" + p.Action + "\r\nwhen=" + p.When + "\r\n";
+    // The action may name a file the user chose: a line break in its name
+    // would start a line of its own, naming other files to restore.
+    auto oneLine = [](std::string v) {
+        for (char& c : v)
+            if (c == '\r' || c == '\n') c = ' ';
+        return v;
+    };
+    std::string text = "action=" + oneLine(p.Action) + "\r\nwhen=" + oneLine(p.When) + "\r\n";
     for (const auto& f : p.Files) text += "file=" + f + "\r\n";
     for (const auto& f : p.Absent) text += "absent=" + f + "\r\n";
     return text;
