@@ -5,7 +5,10 @@ namespace dorkat {
 bool PlayerRecord::HasNoMembershipNo() const { return MembershipText() == "999999"; }
 
 void PlayerTable::Clear() {
-    for (auto& r : rows_) r = PlayerRecord{};
+    // A reference handed out before may still be written through, so the
+    // mark stays where it is.
+    for (int i = 0; i <= touched_ && i < static_cast<int>(rows_.size()); ++i)
+        rows_[static_cast<size_t>(i)] = PlayerRecord{};
     PlayerCount = 0;
     ActiveCount = 0;
 }

@@ -89,6 +89,21 @@ TEST(PlayerFile, FailuresLeaveAnEmptyTable) {
     EXPECT_EQ(t.PlayerCount, 1998);
     EXPECT_EQ(ParsePlayerFile(full + PlayerLine(1999), t), PlayerFileLoad::TooMany);
     EXPECT_EQ(t.PlayerCount, 0);
+    for (int i = 0; i <= MaxPlayers; ++i) ASSERT_EQ(t[i], PlayerRecord{}) << "row " << i << " cleared";
+}
+
+// Clearing empties every row that was ever changed, also through a
+// reference taken before an earlier clear.
+TEST(PlayerFile, ClearEmptiesEveryChangedRow) {
+    PlayerTable t;
+    PlayerRecord& kept = t[40];
+    t[3].Name = "A";
+    t.Clear();
+    kept.Name = "B";
+    t[2].Name = "C";
+    t.Clear();
+    const PlayerTable& view = t;
+    for (int i = 0; i <= MaxPlayers; ++i) ASSERT_EQ(view[i], PlayerRecord{}) << "row " << i;
 }
 
 TEST(StatsFile, RoundTripAndShortFiles) {
