@@ -51,7 +51,7 @@ IoResult ImportFingerprints::Remember(std::string_view bytes, const std::string&
     // A last line cut off (by a crash while it was added) must not run on
     // into this one, or this import would not be found again.
     if (const auto text = dir_.Read(ImportFingerprintFileName); text && !text->empty() && text->back() != '\n')
-        line.insert(0, "\r\n");
+        line.insert(0, text->back() == '\r' ? "\n" : "\r\n");
     return dir_.Append(ImportFingerprintFileName, line);
 }
 

@@ -41,6 +41,7 @@ TEST(ImportFingerprints, ALineCutOffDoesNotSwallowTheNext) {
         ASSERT_TRUE(earlier) << torn;
         EXPECT_EQ(earlier->Name, "dec.txt");
     }
+    EXPECT_EQ(ImportFingerprints(dir).All().front().Name, "x.txt") << "the line ended in CR keeps its name";
 }
 
 // The warning comes before anything is written and names the first import.
