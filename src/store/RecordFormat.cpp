@@ -187,9 +187,10 @@ RecordWriter& RecordWriter::Text(std::string_view t) {
             out_ += t;
             return *this;
         }
-        // Between '#' signs it reads back as it stands, as long as it holds
-        // no separator (a text read from a file never does).
-        if (t.find_first_of(",\r\n#") == std::string_view::npos) {
+        // Between '#' signs it reads back as it stands, '#' signs inside
+        // included, as long as it holds no separator (a text read from a
+        // file never does).
+        if (t.find_first_of(",\r\n") == std::string_view::npos) {
             out_ += '#';
             out_ += t;
             out_ += '#';

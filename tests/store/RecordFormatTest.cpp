@@ -84,6 +84,8 @@ TEST(RecordWriter, WritesBackWhatWasReadSoThatItReadsTheSame) {
         {"Bo\"Jr", "Bo\"Jr"},
         {"x\"", "x\""},
         {"#\"Ann#", "#\"Ann#"},
+        {"#\"Ann#2#", "#\"Ann#2#"},
+        {"#\"#", "#\"#"},
     };
     for (const auto& c : cases) {
         TextOrNumber held;
