@@ -22,10 +22,10 @@ TextOrNumber TextOrNumber::From(const FieldValue& v) {
 }
 
 namespace {
-// Whether a number's plain decimal form gives back the digits it was read
-// from; beyond 15 digits (or at inf) a double cannot, so the digits as read
-// are kept.
-bool HoldsExactly(double n) { return std::isfinite(n) && std::fabs(n) < 1e15; }
+// Whether a number's plain decimal form gives back the number it was read
+// from; beyond 15 digits (or at inf), or too small for the decimals it is
+// written with, it does not, so the digits as read are kept.
+bool HoldsExactly(double n) { return std::isfinite(n) && std::fabs(n) < 1e15 && ToNumber(FormatNumber(n)) == n; }
 }  // namespace
 
 std::string TextOrNumber::AsText() const {
