@@ -15,6 +15,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 figures() {
+  set +e +o pipefail
   printf '%-24s %14s %5s  %s\n' target executions runs crashes
   for f in fuzz/targets/*.cpp; do
     t=$(basename "$f" .cpp)
