@@ -29,11 +29,12 @@ std::string Stamp(const Clock& clock, bool forFolder) {
 }  // namespace
 
 std::string FormatRestoreList(const RestorePointInfo& p) {
-    // The action may name a file the user chose: a line break in its name
-    // would start a line of its own, naming other files to restore.
+    // The action may name a file the user chose: a line feed in its name
+    // would start a line of its own, naming other files to restore. (A CR
+    // alone ends no line here.)
     auto oneLine = [](std::string v) {
         for (char& c : v)
-            if (c == '\r' || c == '\n') c = ' ';
+            if (c == '\n') c = ' ';
         return v;
     };
     std::string text = "action=" + oneLine(p.Action) + "\r\nwhen=" + oneLine(p.When) + "\r\n";

@@ -103,7 +103,7 @@ TEST(RestorePoints, AnActionWithLineBreaksNamesNoFiles) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Files, std::vector<std::string>{"RS202601.DAT"});
     EXPECT_EQ(list[0].When, "2027-01-10 10:00:00");
-    EXPECT_EQ(list[0].Action, "Import of /tmp/a  file=rfast.kvl when=");
+    EXPECT_EQ(list[0].Action, "Import of /tmp/a\r file=rfast.kvl when=");
 }
 
 // The calculation run and the change to default make their points first;
