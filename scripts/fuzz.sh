@@ -48,7 +48,10 @@ status=0
 for t in "${targets[@]}"; do
   mkdir -p "build/fuzz/work/$t" "build/fuzz/crashes/$t" "build/fuzz/logs/$t"
   log="build/fuzz/logs/$t/$(date +%Y%m%d-%H%M%S).log"
-  nice -n 19 "$root/build/fuzz/fuzz/fuzz_$t" -max_total_time="$secs" -runs="$((runs > 0 ? runs : -1))" -timeout=10 \
+  # A session of its own whose scheduling group is the lowest priority too:
+  # with group scheduling, nice alone yields only within the caller's session.
+  setsid -w nice -n 19 sh -c 'echo 19 >/proc/self/autogroup 2>/dev/null; exec "$@"' fuzz \
+    "$root/build/fuzz/fuzz/fuzz_$t" -max_total_time="$secs" -runs="$((runs > 0 ? runs : -1))" -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$root/build/fuzz/crashes/$t/" \
     "$root/build/fuzz/work/$t" "$root/fuzz/corpus/$t" >"$log" 2>&1 || status=1
   done_runs=$(grep -h 'stat::number_of_executed_units' "$log" | tail -1 | awk '{print $2}')
