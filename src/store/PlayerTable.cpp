@@ -5,10 +5,10 @@ namespace dorkat {
 bool PlayerRecord::HasNoMembershipNo() const { return MembershipText() == "999999"; }
 
 void PlayerTable::Clear() {
-    // A reference handed out before may still be written through, so the
-    // mark stays where it is.
-    for (int i = 0; i <= touched_ && i < static_cast<int>(rows_.size()); ++i)
-        rows_[static_cast<size_t>(i)] = PlayerRecord{};
+    // Most rows are empty already: comparing is much cheaper than replacing.
+    static const PlayerRecord empty;
+    for (auto& r : rows_)
+        if (!(r == empty)) r = PlayerRecord{};
     PlayerCount = 0;
     ActiveCount = 0;
 }

@@ -31,10 +31,7 @@ struct PlayerRecord {
 class PlayerTable {
 public:
     PlayerTable() : rows_(MaxPlayers + 1) {}
-    PlayerRecord& operator[](int sysId) {
-        if (sysId > touched_) touched_ = sysId;
-        return rows_[static_cast<size_t>(sysId)];
-    }
+    PlayerRecord& operator[](int sysId) { return rows_[static_cast<size_t>(sysId)]; }
     const PlayerRecord& operator[](int sysId) const { return rows_[static_cast<size_t>(sysId)]; }
     void Clear();
     // Recounts ActiveCount from the records 1 .. PlayerCount.
@@ -45,10 +42,6 @@ public:
 
 private:
     std::vector<PlayerRecord> rows_;
-    // Rows above this one were never handed out to be changed and still
-    // hold empty records, so that clearing the table stops here (loading a
-    // player file clears it first).
-    int touched_ = 0;
 };
 
 enum class PlayerFileLoad { Ok, Empty, Unreadable, TooMany };
