@@ -185,7 +185,7 @@ void AddTournamentOption::AddTournamentFile() {
             form.List1.visible = false;
             form.List2.visible = false;
             const ValidatedTournament v = ValidateTournamentFile(*bytes, s.Players.PlayerCount, members);
-            if (!RewriteFile(file, v.bytes)) {
+            if (!RewriteFile(file, *bytes, v.bytes)) {
                 form.Label7.visible = false;
                 return End();
             }
@@ -207,20 +207,20 @@ void AddTournamentOption::AddTournamentFile() {
 // The file is rewritten whole; its former contents wait in the work file
 // until the new file stands complete, so that a failure never loses the
 // tournament's results.
-bool AddTournamentOption::RewriteFile(const std::string& file, const std::string& bytes) {
+bool AddTournamentOption::RewriteFile(const std::string& file, const std::string& before, const std::string& bytes) {
     AppState& s = State();
     DataDir& dir = s.dir;
-    const auto before = dir.Read(file);
     if (dir.Exists(WorkFileName)) (void)dir.Remove(WorkFileName);
-    IoResult io = before ? dir.Write(WorkFileName, *before) : IoResult::Fail("Cannot read " + file);
+    IoResult io = dir.Write(WorkFileName, before);
     if (io) io = dir.Write(file, bytes);
     if (io) {
         (void)dir.Remove(WorkFileName);
         return true;
     }
     // The file must hold its former contents again before the work file goes.
-    bool intact = before && dir.Read(file) == before;
-    if (!intact && before) intact = static_cast<bool>(dir.Write(file, *before));
+    const auto now = dir.Read(file);
+    bool intact = now && *now == before;
+    if (!intact) intact = static_cast<bool>(dir.Write(file, before));
     if (intact) (void)dir.Remove(WorkFileName);
     s.dialogs.Busy(false);
     s.dialogs.Beep();

@@ -30,7 +30,8 @@ private:
     void AddTournamentFile();
     // False when the user gave up for want of the ZEP tournament files.
     bool ReadTournamentFiles(const std::string& file);
-    bool RewriteFile(const std::string& file, const std::string& bytes);
+    // `before`: the file as it was read for the pass.
+    bool RewriteFile(const std::string& file, const std::string& before, const std::string& bytes);
     void ShowNonMatching(int occurrences);
     void Register(const std::string& file, bool replace, int bypassed);
     void End();
