@@ -11,20 +11,17 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include "platform/DataDir.h"
 
 namespace dorkat {
 
-namespace {
-
-std::string Format(const LockHolder& h) {
+std::string FormatLockFile(const LockHolder& h) {
     return "user=" + h.user + "\nhost=" + h.host + "\npid=" + std::to_string(h.pid) + "\nsince=" + h.since + "\n";
 }
 
-// False when the text is no lock of this program (cut off while it was
-// written, or something else).
-bool Parse(const std::string& text, LockHolder& h) {
+bool ParseLockFile(const std::string& text, LockHolder& h) {
     bool hasHost = false, hasPid = false;
     size_t start = 0;
     while (start < text.size()) {
@@ -44,11 +41,15 @@ bool Parse(const std::string& text, LockHolder& h) {
         if (key == "pid") {
             char* stop = nullptr;
             h.pid = std::strtol(value.c_str(), &stop, 10);
-            hasPid = stop && *stop == '\0' && h.pid > 0;
+            // A number beyond the system's process ids would, cut down to
+            // one, ask after another process or after all of them.
+            hasPid = stop && *stop == '\0' && h.pid > 0 && h.pid <= std::numeric_limits<pid_t>::max();
         }
     }
     return hasHost && hasPid;
 }
+
+namespace {
 
 // A lock file is written within moments of its creation.
 constexpr long kUnnamedLockSeconds = 10;
@@ -64,7 +65,7 @@ bool Alive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno =
 int CreateExclusive(const std::string& path, const LockHolder& me) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
-    const std::string text = Format(me);
+    const std::string text = FormatLockFile(me);
     const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
@@ -119,7 +120,7 @@ DataDirLock::Attempt DataDirLock::Take(const std::string& dir, bool takeOverElse
         }
         const ReadResult held = ReadChosenFile(path);
         LockHolder holder;
-        const bool known = held && Parse(*held, holder);
+        const bool known = held && ParseLockFile(*held, holder);
         a.holder = holder;
         if (!known && held && OlderThan(path, kUnnamedLockSeconds)) {
             // A copy killed while it wrote the lock left a file that names
@@ -148,7 +149,7 @@ DataDirLock::Attempt DataDirLock::Take(const std::string& dir, bool takeOverElse
 DataDirLock::~DataDirLock() {
     const ReadResult held = ReadChosenFile(path_);
     LockHolder holder;
-    if (held && Parse(*held, holder) && holder.host == me_.host && holder.pid == me_.pid) ::unlink(path_.c_str());
+    if (held && ParseLockFile(*held, holder) && holder.host == me_.host && holder.pid == me_.pid) ::unlink(path_.c_str());
 }
 
 std::string DirectoryInUseText(const std::string& dir, const LockHolder& holder) {

@@ -19,6 +19,11 @@ struct LockHolder {
     static LockHolder ThisProcess();
 };
 
+// The text of a lock file, and its reading: false when the text is no
+// lock of this program (cut off while it was written, or something else).
+std::string FormatLockFile(const LockHolder& h);
+bool ParseLockFile(const std::string& text, LockHolder& h);
+
 // The lock that lets one copy of the program at a time work on a data
 // directory, whoever and wherever it runs: a file in the directory,
 // created exclusively, naming its holder. Advisory locks are not used, as

@@ -1,6 +1,7 @@
 #include "smalltournament/SmallTournament.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "store/RecordFormat.h"
@@ -183,6 +184,17 @@ bool LoadBracket(const DataDir& dir, SmallTournament& t) {
     return true;
 }
 
+namespace {
+
+// A Sys Id is a small whole number; a text that gives none (or one far out
+// of range) is written as 0.
+long SysIdNumber(const std::string& text) {
+    const double n = ToNumber(text);
+    return std::isfinite(n) && std::fabs(n) < 2147483648.0 ? static_cast<long>(n) : 0;
+}
+
+}  // namespace
+
 std::string FormatSeedingFile(const SeedingFile& s) {
     RecordWriter w;
     w.Text(s.Method).End();
@@ -191,7 +203,7 @@ std::string FormatSeedingFile(const SeedingFile& s) {
         if (byRanking)
             w.Text(p.Label).Text(p.SysId);
         else
-            w.Text(" ").Int(static_cast<long>(ToNumber(p.SysId)));
+            w.Text(" ").Int(SysIdNumber(p.SysId));
         w.Text(p.Name).End();
     }
     return w.Take();

@@ -5,7 +5,10 @@ namespace dorkat {
 bool PlayerRecord::HasNoMembershipNo() const { return MembershipText() == "999999"; }
 
 void PlayerTable::Clear() {
-    for (auto& r : rows_) r = PlayerRecord{};
+    // Most rows are empty already: comparing is much cheaper than replacing.
+    static const PlayerRecord empty;
+    for (auto& r : rows_)
+        if (!(r == empty)) r = PlayerRecord{};
     PlayerCount = 0;
     ActiveCount = 0;
 }

@@ -23,10 +23,10 @@ TextOrNumber TextOrNumber::From(const FieldValue& v) {
 }
 
 namespace {
-// Whether a number's plain decimal form gives back the digits it was read
-// from; beyond 15 digits (or at inf) a double cannot, so the digits as read
-// are kept.
-bool HoldsExactly(double n) { return std::isfinite(n) && std::fabs(n) < 1e15; }
+// Whether a number's plain decimal form gives back the number it was read
+// from; beyond 15 digits (or at inf), or too small for the decimals it is
+// written with, it does not, so the digits as read are kept.
+bool HoldsExactly(double n) { return std::isfinite(n) && std::fabs(n) < 1e15 && ToNumber(FormatNumber(n)) == n; }
 }  // namespace
 
 std::string TextOrNumber::AsText() const {
@@ -188,9 +188,10 @@ RecordWriter& RecordWriter::Text(std::string_view t) {
             out_ += t;
             return *this;
         }
-        // Between '#' signs it reads back as it stands, as long as it holds
-        // no separator (a text read from a file never does).
-        if (t.find_first_of(",\r\n#") == std::string_view::npos) {
+        // Between '#' signs it reads back as it stands, '#' signs inside
+        // included, as long as it holds no separator (a text read from a
+        // file never does).
+        if (t.find_first_of(",\r\n") == std::string_view::npos) {
             out_ += '#';
             out_ += t;
             out_ += '#';

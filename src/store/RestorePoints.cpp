@@ -26,14 +26,24 @@ std::string Stamp(const Clock& clock, bool forFolder) {
     return buf;
 }
 
-std::string FormatList(const RestorePointInfo& p) {
-    std::string text = "action=" + p.Action + "\r\nwhen=" + p.When + "\r\n";
+}  // namespace
+
+std::string FormatRestoreList(const RestorePointInfo& p) {
+    // The action may name a file the user chose: a line feed in its name
+    // would start a line of its own, naming other files to restore. (A CR
+    // alone ends no line here.)
+    auto oneLine = [](std::string v) {
+        for (char& c : v)
+            if (c == '\n') c = ' ';
+        return v;
+    };
+    std::string text = "action=" + oneLine(p.Action) + "\r\nwhen=" + oneLine(p.When) + "\r\n";
     for (const auto& f : p.Files) text += "file=" + f + "\r\n";
     for (const auto& f : p.Absent) text += "absent=" + f + "\r\n";
     return text;
 }
 
-std::optional<RestorePointInfo> ParseList(const std::string& folder, const std::string& text) {
+std::optional<RestorePointInfo> ParseRestoreList(const std::string& folder, const std::string& text) {
     RestorePointInfo p;
     p.Folder = folder;
     size_t start = 0;
@@ -60,8 +70,6 @@ std::optional<RestorePointInfo> ParseList(const std::string& folder, const std::
     if (p.When.empty()) return std::nullopt;
     return p;
 }
-
-}  // namespace
 
 RestorePoints::RestorePoints(DataDir& dir, const Clock& clock) : dir_(dir), clock_(clock) {}
 
@@ -107,7 +115,7 @@ IoResult RestorePoints::Make(const std::string& action, const std::vector<std::s
         if (const IoResult r = point.Write(stored, *bytes); !r) return fail(r.error);
         info.Files.push_back(stored);
     }
-    if (const IoResult r = point.Write(kListName, FormatList(info)); !r) return fail(r.error);
+    if (const IoResult r = point.Write(kListName, FormatRestoreList(info)); !r) return fail(r.error);
     Prune();
     return {};
 }
@@ -120,7 +128,7 @@ std::vector<RestorePointInfo> RestorePoints::List() const {
         const std::string folder = it->path().filename().string();
         FsDataDir point(it->path().string());
         if (const auto text = point.Read(kListName))
-            if (auto info = ParseList(folder, *text)) out.push_back(std::move(*info));
+            if (auto info = ParseRestoreList(folder, *text)) out.push_back(std::move(*info));
     }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.Folder > b.Folder; });
     return out;
@@ -130,7 +138,7 @@ IoResult RestorePoints::Restore(const RestorePointInfo& wanted) {
     // Everything is read before anything is written.
     FsDataDir point((fs::path(Root()) / wanted.Folder).string());
     const auto list = point.Read(kListName);
-    const auto info = list ? ParseList(wanted.Folder, *list) : std::nullopt;
+    const auto info = list ? ParseRestoreList(wanted.Folder, *list) : std::nullopt;
     if (!info) return IoResult::Fail("The restore point " + wanted.Folder + " cannot be read.");
     std::map<std::string, std::string> back;
     for (const std::string& name : info->Files) {
@@ -178,12 +186,15 @@ IoResult RestorePoints::Restore(const RestorePointInfo& wanted) {
 
 int RestorePoints::Keep() const {
     FsDataDir root(Root());
-    if (const auto text = root.Read(RestoreKeepFileName)) {
-        try {
-            const int n = std::stoi(*text);
-            if (n >= 1) return n;
-        } catch (...) {
-        }
+    const auto text = root.Read(RestoreKeepFileName);
+    return text ? ParseKeepCount(*text) : DefaultRestoreKeep;
+}
+
+int ParseKeepCount(const std::string& text) {
+    try {
+        const int n = std::stoi(text);
+        if (n >= 1) return n;
+    } catch (...) {
     }
     return DefaultRestoreKeep;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct RestorePointInfo {
     std::vector<std::string> Files;   // copied
     std::vector<std::string> Absent;  // not there then: restoring removes them
 };
+
+// The list of a point's files, in its folder; a list without its time, or
+// cut off before it, is no point. Names with a path in them are passed over.
+std::string FormatRestoreList(const RestorePointInfo& p);
+std::optional<RestorePointInfo> ParseRestoreList(const std::string& folder, const std::string& text);
+// The number of points kept, as its file gives it; the default when the
+// file holds no count of at least one.
+int ParseKeepCount(const std::string& text);
 
 // The restore points of one data directory. Each point is a dated folder
 // holding copies of the files and a list of them, written last, so that a

@@ -99,3 +99,19 @@ TEST(DataDirLock, ALockFileNamingNobodyIsStaleOnceItIsOld) {
                                      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
     EXPECT_EQ(DataDirLock::Take(tmp.str()).outcome, DataDirLock::Outcome::Taken);
 }
+
+// A process id no process can have (beyond what the system counts, which
+// would ask after every process or after another one) names nobody.
+TEST(DataDirLock, AProcessIdBeyondTheSystemsNamesNobody) {
+    const LockHolder me = LockHolder::ThisProcess();
+    LockHolder read;
+    for (const long pid : {4294967295L, 4294967297L, 9223372036854775807L}) {
+        TempDir tmp;
+        PutLock(tmp, "anna", me.host, pid);
+        EXPECT_FALSE(ParseLockFile(tmp.Get(DataDirLock::FileName), read)) << pid;
+        std::filesystem::last_write_time(tmp.path() / DataDirLock::FileName,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+        EXPECT_EQ(DataDirLock::Take(tmp.str()).outcome, DataDirLock::Outcome::Taken) << pid;
+    }
+    EXPECT_TRUE(ParseLockFile("host=club-pc\npid=2147483647\n", read));
+}

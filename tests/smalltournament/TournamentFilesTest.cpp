@@ -81,6 +81,9 @@ TEST(TournamentFiles, HeaderWithEmptyFieldsAndBracketRoundTrip) {
     EXPECT_EQ(FormatSeedingFile(seeding), "\"Randomly\"\r\n\" \",12,\"Anna\"\r\n");
     seeding = {SeedByRanking, {{"1", "12", "Anna"}}};
     EXPECT_EQ(FormatSeedingFile(seeding), "\"By tournament ranking\"\r\n\"1\",\"12\",\"Anna\"\r\n");
+    // A Sys Id read from a damaged file that gives no small number is written as 0.
+    seeding = {SeedRandomly, {{" ", "4E33", "A"}, {" ", "-1e300", "B"}, {" ", "x", "C"}}};
+    EXPECT_EQ(FormatSeedingFile(seeding), "\"Randomly\"\r\n\" \",0,\"A\"\r\n\" \",0,\"B\"\r\n\" \",0,\"C\"\r\n");
 }
 
 TEST(TournamentFiles, MissingMatchFileIsNotFoundAndLeavesTheWindow) {

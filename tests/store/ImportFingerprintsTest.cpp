@@ -28,6 +28,22 @@ TEST(ImportFingerprints, TheSameContentIsFoundWithItsDate) {
     EXPECT_FALSE(prints.Remember(b, "x", "y"));
 }
 
+// A memory whose last line was cut off still remembers the next import.
+TEST(ImportFingerprints, ALineCutOffDoesNotSwallowTheNext) {
+    TempDir tmp;
+    FailingDataDir dir(tmp.str());
+    const std::string a = "\"20261201\",\"1\",\"2\",\" \"\r\n";
+    for (const std::string torn : {"98:fedcba98", "98:fedcba9876543210\t2026-12-02 11:30:00\tx.txt\r"}) {
+        tmp.Put(ImportFingerprintFileName, torn);
+        ImportFingerprints prints(dir);
+        ASSERT_TRUE(prints.Remember(a, "2026-12-16 10:00:00", "dec.txt"));
+        const auto earlier = prints.Find(a);
+        ASSERT_TRUE(earlier) << torn;
+        EXPECT_EQ(earlier->Name, "dec.txt");
+    }
+    EXPECT_EQ(ImportFingerprints(dir).All().front().Name, "x.txt") << "the line ended in CR keeps its name";
+}
+
 // The warning comes before anything is written and names the first import.
 TEST(ImportFingerprints, ASecondImportIsCaughtBeforeWriting) {
     Fixture f(Date{2026, 12, 16});

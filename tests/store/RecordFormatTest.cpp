@@ -79,11 +79,15 @@ TEST(RecordWriter, WritesBackWhatWasReadSoThatItReadsTheSame) {
         {"12345678901234567890", "12345678901234567890"},
         {"1e400", "1e400"},
         {"0.000001", "0.000001"},
+        {"51e-23", "51e-23"},
+        {"0.30000000000000004", "0.30000000000000004"},
         {"1616", "1616"},
         // texts holding a double quote keep the form they were read in
         {"Bo\"Jr", "Bo\"Jr"},
         {"x\"", "x\""},
         {"#\"Ann#", "#\"Ann#"},
+        {"#\"Ann#2#", "#\"Ann#2#"},
+        {"#\"#", "#\"#"},
     };
     for (const auto& c : cases) {
         TextOrNumber held;

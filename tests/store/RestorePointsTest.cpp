@@ -93,6 +93,19 @@ TEST(RestorePoints, PrunedByCountAndKeptInTheirOwnFolder) {
     EXPECT_FALSE(points.SetKeep(0));
 }
 
+// The action names a file the user chose; a line break in that name does
+// not add files to the point, and restoring it touches only what it copied.
+TEST(RestorePoints, AnActionWithLineBreaksNamesNoFiles) {
+    Club c;
+    RestorePoints points(c.dir, c.clock);
+    ASSERT_TRUE(points.Make("Import of /tmp/a\r\nfile=rfast.kvl\nwhen=", {"RS202601.DAT"}));
+    const auto list = points.List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Files, std::vector<std::string>{"RS202601.DAT"});
+    EXPECT_EQ(list[0].When, "2027-01-10 10:00:00");
+    EXPECT_EQ(list[0].Action, "Import of /tmp/a\r file=rfast.kvl when=");
+}
+
 // The calculation run and the change to default make their points first;
 // when one cannot be made the user decides.
 TEST(RestorePoints, BulkActionsAskWhenNoPointCanBeMade) {

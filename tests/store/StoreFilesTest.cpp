@@ -89,6 +89,19 @@ TEST(PlayerFile, FailuresLeaveAnEmptyTable) {
     EXPECT_EQ(t.PlayerCount, 1998);
     EXPECT_EQ(ParsePlayerFile(full + PlayerLine(1999), t), PlayerFileLoad::TooMany);
     EXPECT_EQ(t.PlayerCount, 0);
+    for (int i = 0; i <= MaxPlayers; ++i) ASSERT_EQ(t[i], PlayerRecord{}) << "row " << i << " cleared";
+}
+
+// Clearing empties every row that was changed.
+TEST(PlayerFile, ClearEmptiesEveryChangedRow) {
+    PlayerTable t;
+    t[3].Name = "A";
+    t[40].MembershipNo = TextOrNumber::Number(12345);
+    t[MaxPlayers].CarriedTotals = TextOrNumber::Text("1 2 3");
+    t[7].Won = 1;
+    t.Clear();
+    const PlayerTable& view = t;
+    for (int i = 0; i <= MaxPlayers; ++i) ASSERT_EQ(view[i], PlayerRecord{}) << "row " << i;
 }
 
 TEST(StatsFile, RoundTripAndShortFiles) {
