@@ -30,9 +30,9 @@ private:
     void AddTournamentFile();
     // False when the user gave up for want of the ZEP tournament files.
     bool ReadTournamentFiles(const std::string& file);
-    bool RewriteFile(const std::string& file, const std::string& bytes);
+    bool RewriteFile(const std::string& file, const std::string& bytes, bool replace);
     void ShowNonMatching(int occurrences);
-    void Register(const std::string& file, bool replace, int bypassed);
+    void Register(const std::string& file, bool replace, int bypassed, bool written = false);
     void End();
 
     std::string entry_;  // the List3 entry being added
