@@ -1,6 +1,8 @@
 #include "shell/SetupWindowRules.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "store/EntryText.h"
 #include "store/RestorePoints.h"
@@ -36,12 +38,14 @@ RollBack RollBackRatingYear(AppState& s, int year) {
         "You may change the rating year back to the previous rating year\r"
         "ONLY if no new players have been added since new year.\r"
         "If you proceed the following will happen:\r"
-        "Player" + y + ".kvl will be renamed Player.kvl\r"
-        "and the existing file of players will be erased.\r\r"
-        "Then make the adjustments that caused your wish to change the\r"
-        "rating year. When you are finished run Calculate Ratings and then\r"
-        "New Year Conversion from the Utility menu.\r\r"
-        "Do you wish to proceed?",
+        "Player" +
+            y +
+            ".kvl will be renamed Player.kvl\r"
+            "and the existing file of players will be erased.\r\r"
+            "Then make the adjustments that caused your wish to change the\r"
+            "rating year. When you are finished run Calculate Ratings and then\r"
+            "New Year Conversion from the Utility menu.\r\r"
+            "Do you wish to proceed?",
         Buttons::YesNo, Icon::Question, "Rating year roll-back");
     if (a != Answer::Yes) return RollBack::Declined;
 
@@ -58,8 +62,9 @@ RollBack RollBackRatingYear(AppState& s, int year) {
     const PlayerFileLoad load = bytes ? ParsePlayerFile(*bytes, restored) : PlayerFileLoad::Unreadable;
     if (load == PlayerFileLoad::Unreadable || load == PlayerFileLoad::TooMany) {
         s.dialogs.Beep();
-        s.dialogs.Message("The old file of players, " + oldFile + ", cannot be read.\r"
-                          "Please restore this file.\r\rNothing has been changed.",
+        s.dialogs.Message("The old file of players, " + oldFile +
+                              ", cannot be read.\r"
+                              "Please restore this file.\r\rNothing has been changed.",
                           Buttons::Ok, Icon::Exclamation, kRollBackTitle);
         return RollBack::Refused;
     }
@@ -74,9 +79,9 @@ RollBack RollBackRatingYear(AppState& s, int year) {
     s.RankingCache.Clear();
     const IoResult removed = s.dir.Remove(oldFile);
     if (!removed) {
-        s.dialogs.Message("The rating year has been changed back, but " + oldFile + "\rcould not be deleted:\r" +
-                              removed.error,
-                          Buttons::Ok, Icon::Exclamation, kRollBackTitle);
+        s.dialogs.Message(
+            "The rating year has been changed back, but " + oldFile + "\rcould not be deleted:\r" + removed.error,
+            Buttons::Ok, Icon::Exclamation, kRollBackTitle);
     }
     s.dialogs.Message("Change back of rating year successfully implemented");
     return RollBack::Done;
@@ -110,8 +115,9 @@ SetupSaveOutcome SaveSetup(AppState& s, SetupForm& form) {
     const int thisYear = s.clock.Today().year;
     if (typed != thisYear && typed != thisYear - 1) {
         s.dialogs.Beep();
-        s.dialogs.Message("The ranking system supports current and last\rcalendar year only.\r"
-                          "If not a typing mistake please check the System Clock");
+        s.dialogs.Message(
+            "The ranking system supports current and last\rcalendar year only.\r"
+            "If not a typing mistake please check the System Clock");
         form.Text[2] = std::to_string(r.RatingYear);
         return stop(2);
     }
@@ -127,90 +133,115 @@ SetupSaveOutcome SaveSetup(AppState& s, SetupForm& form) {
     r.RatingYear = year;
     if (!ReportWrite(s, SaveSetupFile(s))) return out;
 
-    // 5.
-    if (!numeric(3)) return stop(3);
-    const double rating = number(3);
-    if (rating < 1400) {
-        s.dialogs.Beep();
-        s.dialogs.Message("The rating adjustment algorithm does not\rsupport a default startrating below 1400",
-                          Buttons::Ok, Icon::Exclamation);
-        form.Text[3] = std::to_string(r.DefaultRating);
-        return stop(3);
-    }
-    if (rating < 1500) {
-        if (s.dialogs.Message("Very low default startrating, are you sure?", Buttons::OkCancel) != Answer::Ok) {
-            form.Text[3] = std::to_string(r.DefaultRating);
-            return stop(3);
-        }
-    } else if (rating > 1600) {
-        s.dialogs.Beep();
-        s.dialogs.Message("The rating adjustment algorithm does not\rsupport a default startrating over 1600",
-                          Buttons::Ok, Icon::Information);
-        form.Text[3] = std::to_string(r.DefaultRating);
-        return stop(3);
-    }
-    r.DefaultRating = static_cast<int>(RoundHalfEven(rating));
-
-    // 6. A factor below 1 would break the win expectancy; it is refused
-    // like a text that is not a number.
-    if (!numeric(4)) return stop(4);
-    const double factor = number(4);
-    if (std::trunc(factor) < 1) return stop(4);
-    if (factor < 400 || factor > 1000) {
-        s.dialogs.Beep();
-        const Answer a = s.dialogs.Message(
-            "This is an unusual expectancy factor.\r"
-            "The default factor is 400, but may be increased\r"
-            "up to 1000 to give players with high ratings\r"
-            "against players with low ratings more to gain\r"
-            "and less to lose. Do you maintain the number?",
-            Buttons::YesNo, Icon::Question, "Win expectancy factor");
-        if (a != Answer::Yes) {
-            form.Text[4] = std::to_string(r.WinExpectancyFactor);
-            return stop(4);
-        }
-    }
-    r.WinExpectancyFactor = static_cast<int>(std::trunc(factor));
-
-    // 7 - 11. The group limits and the constants, each checked against the
-    // field before it.
-    struct FormulaBox {
+    // 5 - 11. The default rating, the factor, the group limits and the
+    // constants: one row per box, checked in this order. A box refused
+    // without a word when it is not a number or below its least value;
+    // then the first of its limits that the value breaks is told (and, for
+    // a question, the value kept only when the user maintains it).
+    struct Limit {
+        bool (*breaks)(double v, const SetupRecord& r);
+        const char* text;
+        Icon icon;
+        const char* title;
+        Buttons buttons;  // Ok: a refusal; otherwise a question
+        bool beep;
+    };
+    struct NumberBox {
         int box;
         int* field;
-        double least;          // a smaller value is refused silently (0: none)
-        const int* notBelow;   // refused with the text when below this field
-        const int* notAbove;   // refused with the text when above this field
-        const char* text;
-        double unusualBelow;   // asks whether to keep a value below this (0: never)
+        double least;   // a smaller value is refused without a word
+        bool putBack;   // a refused value gives way to the one in use
+        bool truncate;  // kept without its fraction rather than rounded
+        std::vector<Limit> limits;
     };
-    const FormulaBox boxes[] = {
-        {5, &r.Group1Limit, 0, &r.DefaultRating, nullptr,
-         "The upper limit of rating group 1 must not\rbe less than default first rating", 0},
-        {6, &r.Group2Limit, 0, &r.Group1Limit, nullptr,
-         "The upper limit of rating group 2 must not\rbe less than upper limit of rating group 1", 0},
-        {7, &r.AdjustConstant1, 1, nullptr, nullptr, nullptr, 16},
+    using R = const SetupRecord&;
+    constexpr double kAny = -std::numeric_limits<double>::infinity();
+    const NumberBox boxes[] = {
+        {3,
+         &r.DefaultRating,
+         kAny,
+         true,
+         false,
+         {{[](double v, R) { return v < 1400; },
+           "The rating adjustment algorithm does not\rsupport a default startrating below 1400", Icon::Exclamation, "",
+           Buttons::Ok, true},
+          {[](double v, R) { return v < 1500; }, "Very low default startrating, are you sure?", Icon::None, "",
+           Buttons::OkCancel, false},
+          {[](double v, R) { return v > 1600; },
+           "The rating adjustment algorithm does not\rsupport a default startrating over 1600", Icon::Information, "",
+           Buttons::Ok, true}}},
+        // A factor below 1 would break the win expectancy.
+        {4,
+         &r.WinExpectancyFactor,
+         1,
+         true,
+         true,
+         {{[](double v, R) { return v < 400 || v > 1000; },
+           "This is an unusual expectancy factor.\r"
+           "The default factor is 400, but may be increased\r"
+           "up to 1000 to give players with high ratings\r"
+           "against players with low ratings more to gain\r"
+           "and less to lose. Do you maintain the number?",
+           Icon::Question, "Win expectancy factor", Buttons::YesNo, true}}},
+        {5,
+         &r.Group1Limit,
+         kAny,
+         false,
+         false,
+         {{[](double v, R rec) { return v < rec.DefaultRating; },
+           "The upper limit of rating group 1 must not\rbe less than default first rating", Icon::Exclamation,
+           kFormulaTitle, Buttons::Ok, true}}},
+        {6,
+         &r.Group2Limit,
+         kAny,
+         false,
+         false,
+         {{[](double v, R rec) { return v < rec.Group1Limit; },
+           "The upper limit of rating group 2 must not\rbe less than upper limit of rating group 1", Icon::Exclamation,
+           kFormulaTitle, Buttons::Ok, true}}},
+        {7,
+         &r.AdjustConstant1,
+         1,
+         false,
+         false,
+         {{[](double v, R) { return v < 16; }, "This is an unusual low number.\rDo you maintain?", Icon::Exclamation,
+           kFormulaTitle, Buttons::OkCancel, true}}},
         // Constants 2 and 3 below 1 are refused like constant 1: the file
         // loader would not keep them either.
-        {8, &r.AdjustConstant2, 1, nullptr, &r.AdjustConstant1, "Constant 2 must be less than or equal to constant 1",
-         0},
-        {9, &r.AdjustConstant3, 1, nullptr, &r.AdjustConstant2, "Constant 3 must be less than or equal to constant 2",
-         0},
+        {8,
+         &r.AdjustConstant2,
+         1,
+         false,
+         false,
+         {{[](double v, R rec) { return v > rec.AdjustConstant1; },
+           "Constant 2 must be less than or equal to constant 1", Icon::Exclamation, kFormulaTitle, Buttons::Ok,
+           true}}},
+        {9,
+         &r.AdjustConstant3,
+         1,
+         false,
+         false,
+         {{[](double v, R rec) { return v > rec.AdjustConstant2; },
+           "Constant 3 must be less than or equal to constant 2", Icon::Exclamation, kFormulaTitle, Buttons::Ok,
+           true}}},
     };
-    for (const FormulaBox& b : boxes) {
-        if (!numeric(b.box) || (b.least != 0 && number(b.box) < b.least)) return stop(b.box);
+    for (const NumberBox& b : boxes) {
+        if (!numeric(b.box) || number(b.box) < b.least) return stop(b.box);
         const double v = number(b.box);
-        if ((b.notBelow && v < *b.notBelow) || (b.notAbove && v > *b.notAbove)) {
-            s.dialogs.Beep();
-            s.dialogs.Message(b.text, Buttons::Ok, Icon::Exclamation, kFormulaTitle);
-            return stop(b.box);
-        }
-        if (v < b.unusualBelow) {
-            s.dialogs.Beep();
-            if (s.dialogs.Message("This is an unusual low number.\rDo you maintain?", Buttons::OkCancel,
-                                  Icon::Exclamation, kFormulaTitle) != Answer::Ok)
+        for (const Limit& limit : b.limits) {
+            if (!limit.breaks(v, r)) continue;
+            if (limit.beep) s.dialogs.Beep();
+            const Answer a = s.dialogs.Message(limit.text, limit.buttons, limit.icon, limit.title);
+            const bool maintained = limit.buttons == Buttons::YesNo      ? a == Answer::Yes
+                                    : limit.buttons == Buttons::OkCancel ? a == Answer::Ok
+                                                                         : false;
+            if (!maintained) {
+                if (b.putBack) form.Text[static_cast<size_t>(b.box)] = std::to_string(*b.field);
                 return stop(b.box);
+            }
+            break;
         }
-        *b.field = static_cast<int>(RoundHalfEven(v));
+        *b.field = static_cast<int>(b.truncate ? std::trunc(v) : RoundHalfEven(v));
     }
 
     // 12.

@@ -120,6 +120,19 @@ TEST(SetupWindow, ChecksInTheirOrder) {
             EXPECT_EQ(f.dialogs.shown[i].icon, c.shown[i].icon) << i;
             EXPECT_EQ(f.dialogs.shown[i].title, c.shown[i].title) << i;
         }
+        // Every refusal and question from the year on comes with a beep; the
+        // low-default question and the saved message come without.
+        if (c.box >= 2) {
+            bool beeped = false;
+            for (const std::string& e : f.dialogs.events) {
+                if (e == "beep") {
+                    beeped = true;
+                    continue;
+                }
+                EXPECT_EQ(beeped, e != low && e != kSaved) << e;
+                beeped = false;
+            }
+        }
     }
 }
 
