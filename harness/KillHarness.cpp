@@ -156,7 +156,7 @@ std::vector<ResultRecord> Results(int n, int month = 3, int shift = 0) {
 void SetMtime(const fs::path& p, int year) {
     using namespace std::chrono;
     const auto when = sys_days{std::chrono::year{year} / 6 / 15};
-    fs::last_write_time(p, fs::file_clock::from_sys(time_point_cast<system_clock::duration>(when)));
+    fs::last_write_time(p, std::chrono::file_clock::from_sys(time_point_cast<system_clock::duration>(when)));
 }
 
 struct Kind {
@@ -308,7 +308,7 @@ std::vector<Kind> Kinds(const fs::path& work) {
          [](Session& s) {
              std::vector<std::string> names;
              char name[32];
-             for (int i = 1; i <= 400; ++i) {
+             for (int i = 1; i <= 3000; ++i) {
                  std::snprintf(name, sizeof name, "RZEP%04d.DAT", i);
                  names.push_back(name);
              }
@@ -328,12 +328,7 @@ std::vector<Kind> Kinds(const fs::path& work) {
           SeedingFileName(tournament)},
          {},
          [tournament](Session& s) {
-             // An earlier tournament of the same day, with its playoff.
-             LocalWindow w(s.state, nullptr);
-             w.Form_Load();
-             for (int i = 0; i < 4; ++i) w.List9_Click(i);
-             w.ltmnu_groups_Click();
-             w.ltmnu_match_Click();
+             // Playoff files an earlier tournament of the same day left.
              Put(fs::path(s.dir.Path()) / PlayoffFileName(tournament), "4\r\n");
              Put(fs::path(s.dir.Path()) / SeedingFileName(tournament), "1\r\n");
          },

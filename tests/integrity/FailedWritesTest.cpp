@@ -46,6 +46,17 @@ struct ClubOnDisk : Fixture {
         tmp.Put("ZEPR2026.DAT", "\"RZEP0001.DAT\"\r\n");
         tmp.Put("RZEP0001.DAT", "\"kontrol\"\r\n\"20260420\"\r\n\"12345\",\"23456\",1,2,\" \"\r\n");
         tmp.Put("orank.kvl", "#2026-11-30#\r\n3\r\n2\r\n1\r\n");
+        // An RZEP file of two known players, dated in the rating year, with
+        // the ZEP files it belongs to; validating it rewrites it.
+        tmp.Put("1234fast.dat", "\"Open\",\"Club\",1,4,5,6,7,8,9,64,11,12,0,14,15,\"x\",17,18,19,20,\"y\",22,23,0\r\n");
+        tmp.Put("1234delt.dat", "1,\"Anna\",0,0,0,12345\r\n2,\"Cleo\",0,0,0,23456\r\n");
+        tmp.Put("rzep1234.dat", "\"20261120\"\r\n12345,23456,1,2,\" \"\r\n");
+        tmp.Put("LT261216sepo", "1\r\n");  // left by an earlier small tournament of the day
+        tmp.Put("import.txt", "20261202,1,2,2\r\n20261105,12345,3,0\r\n");  // results to import
+        using namespace std::chrono;
+        std::filesystem::last_write_time(tmp.path() / "rzep1234.dat",
+                                         std::chrono::file_clock::from_sys(time_point_cast<system_clock::duration>(
+                                             sys_days{year{2026} / 6 / 15})));
     }
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> out;
@@ -68,18 +79,6 @@ struct WriteCase {
     const char* onlyFails = nullptr;  // only the writes of this file fail
     bool appends = false;             // the write appends to an existing file
 };
-
-// An RZEP file of two known players, dated in the rating year, with the ZEP
-// files it belongs to; validating it rewrites it.
-void PutRzep(ClubOnDisk& f) {
-    f.tmp.Put("1234fast.dat", "\"Open\",\"Club\",1,4,5,6,7,8,9,64,11,12,0,14,15,\"x\",17,18,19,20,\"y\",22,23,0\r\n");
-    f.tmp.Put("1234delt.dat", "1,\"Anna\",0,0,0,12345\r\n2,\"Cleo\",0,0,0,23456\r\n");
-    f.tmp.Put("rzep1234.dat", "\"20261120\"\r\n12345,23456,1,2,\" \"\r\n");
-    using namespace std::chrono;
-    std::filesystem::last_write_time(
-        f.tmp.path() / "rzep1234.dat",
-        std::filesystem::file_clock::from_sys(time_point_cast<system_clock::duration>(sys_days{year{2026} / 6 / 15})));
-}
 
 void AddRzep(ClubOnDisk& f) {
     ControlCentre cc(f.state);
@@ -155,17 +154,10 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
          }},
         {"change of ratings to default", dec, ".kvl", [](ClubOnDisk& f) { ChangeRatingsToDefault(f.state); }},
         {"tournament file rewritten and registered (RZEP second pass)", dec, "rzep1234.dat",
-         [](ClubOnDisk& f) {
-             PutRzep(f);
-             AddRzep(f);
-         }},
+         [](ClubOnDisk& f) { AddRzep(f); }},
         // The rewritten file waits until the register can take it too.
         {"register of an added tournament", dec, "ZEPR2026.DAT",
-         [](ClubOnDisk& f) {
-             PutRzep(f);
-             AddRzep(f);
-         },
-         "ZEPR2026.DAT"},
+         [](ClubOnDisk& f) { AddRzep(f); }, "ZEPR2026.DAT"},
         {"register of a removed tournament", dec, "ZEPR2026.DAT",
          [](ClubOnDisk& f) {
              ControlCentre cc(f.state);
@@ -175,7 +167,6 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
          }},
         {"month files of an import", dec, "RS2026",
          [](ClubOnDisk& f) {
-             f.tmp.Put("import.txt", "20261202,1,2,2\r\n20261105,12345,3,0\r\n");
              f.dialogs.answers = {Answer::Ok, Answer::Yes, Answer::No};
              f.dialogs.fileNames = {(f.tmp.path() / "import.txt").string()};
              ControlCentre cc(f.state);
@@ -184,7 +175,6 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
          }},
         {"files of a new small tournament", dec, "LT261216fast",
          [](ClubOnDisk& f) {
-             f.tmp.Put("LT261216seed", "1\r\n");  // an earlier tournament of the day
              for (const char* name : {"Dora", "Emil", "Fred", "Gina", "Hugo"}) f.AddPlayer(name);
              LocalWindow w(f.state, nullptr);
              w.Form_Load();
@@ -233,12 +223,11 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
 
             const auto after = f.Files();
             for (const auto& [name, bytes] : before) {
-                if (name == "import.txt" || name == "1234fast.dat" || name == "1234delt.dat") continue;
                 ASSERT_TRUE(after.count(name)) << name << " is gone";
                 EXPECT_EQ(after.at(name), bytes) << name << " changed";
             }
             for (const auto& [name, bytes] : after)
-                if (!before.count(name) && name != "import.txt" && name.rfind("1234", 0) != 0 && name != "rzep1234.dat")
+                if (!before.count(name))
                     ADD_FAILURE() << name << " was made";
             bool named = false;
             for (const auto& m : f.dialogs.shown) {
@@ -346,4 +335,40 @@ TEST(FullDisk, RealFullFileSystemKeepsEveryFile) {
     EXPECT_FALSE(dir.Exists(FsDataDir::JournalName));
     std::filesystem::remove(dirPath / "filler");
     std::filesystem::remove(dirPath / "filler2");
+}
+
+// A folder on a file system mounted read-only, holding the files the full-disk
+// test left (scripts/full-disk.sh remounts it so): root cannot write there
+// either. Every kind of write fails, names the file and keeps every file.
+TEST(ReadOnlyDisk, EveryWriteFailsAndKeepsEveryFile) {
+    const char* where = std::getenv("DORKAT_READ_ONLY_DIR");
+    if (!where || !*where) GTEST_SKIP() << "DORKAT_READ_ONLY_DIR not set";
+    FsDataDir dir(where);
+    ScriptedDialogs dialogs;
+    FixedClock clock(Date{2026, 12, 16});
+    ScriptedRandom random;
+    RecordingPrinter printer;
+    AppState state(dir, dialogs, clock, random, printer);
+    std::map<std::string, std::string> before;
+    for (const auto& name : dir.List()) before[name] = *dir.Read(name);
+    ASSERT_TRUE(before.count("player.kvl") && before.count("RS202603.DAT")) << "run the full-disk test first";
+    ASSERT_TRUE(ParseSetupFile(before["rfast.kvl"], state.Setup));
+    ASSERT_EQ(ParsePlayerFile(before["player.kvl"], state.Players), PlayerFileLoad::Ok);
+
+    state.Setup.ListName = "Another list";
+    EXPECT_FALSE(ReportWrite(state, SaveSetupFile(state)));
+    EXPECT_FALSE(ReportWrite(state, AppendResultRecord(dir, 2026, 3, ResultRecord::Keyboard("20260307", "1", "2", false))));
+    EXPECT_FALSE(ReportWrite(state, SavePlayerAndStatsFiles(state)));
+    EXPECT_FALSE(ReportWrite(state, dir.ChangeTogether({{"player.kvl", "new"}}, {{"RS202603.DAT", "rs202603.old"}})));
+    EXPECT_FALSE(ReportWrite(state, WriteWorkfile((std::filesystem::path(where) / "players.wrk").string(), "x\r\n")));
+
+    std::map<std::string, std::string> after;
+    for (const auto& name : dir.List()) after[name] = *dir.Read(name);
+    EXPECT_EQ(after, before);
+    const char* named[] = {"rfast.kvl", "RS202603.DAT", "player.kvl", "player.kvl", "players.wrk"};
+    ASSERT_EQ(dialogs.shown.size(), std::size(named));
+    for (size_t i = 0; i < std::size(named); ++i) {
+        EXPECT_TRUE(Mentions(dialogs.shown[i].text, named[i])) << dialogs.shown[i].text;
+        EXPECT_TRUE(Mentions(dialogs.shown[i].text, "Read-only file system")) << dialogs.shown[i].text;
+    }
 }
