@@ -335,7 +335,7 @@ std::vector<Kind> Kinds(const fs::path& work) {
          [](Session& s) {
              LocalWindow w(s.state, nullptr);
              w.Form_Load();
-             for (int i = 10; i < 50; ++i) w.List9_Click(i);
+             for (int i = 10; i < 58; ++i) w.List9_Click(i);  // 48 players: eight groups, no question
              w.ltmnu_groups_Click();
              w.ltmnu_match_Click();
          },
