@@ -6,10 +6,12 @@
 // its flush to disk is the disk's time, not the program's).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "controlcentre/ImportFile.h"
 #include "controlcentre/TournamentValidation.h"
@@ -157,12 +159,21 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // Work and reading in the same iteration, so that the ratio compares like
-// with like on a shared machine; the fastest iterations show the cost with
-// the least interference.
-template <typename Work>
-void AgainstReading(benchmark::State& state, const std::string& name, Work work) {
-    double read = 0, done = 0, readMin = 1e9, doneMin = 1e9, readCpu = 0, doneCpu = 0;
+// with like on a shared machine. Reported: the mean times, the ratio of the
+// means, and the median of the ratios of the single iterations (wall clock
+// and the thread's processor time), which a neighbour's burst moves least.
+template <typename Work, typename Reset>
+void AgainstReading(benchmark::State& state, const std::string& name, Work work, Reset reset) {
+    double read = 0, done = 0, readCpu = 0, doneCpu = 0;
+    std::vector<double> ratios, cpuRatios;
     for (auto _ : state) {
         const double c0 = CpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
@@ -172,25 +183,32 @@ void AgainstReading(benchmark::State& state, const std::string& name, Work work)
         work();
         const auto t2 = std::chrono::steady_clock::now();
         const double c2 = CpuSeconds();
+        reset();
         readCpu += c1 - c0;
         doneCpu += c2 - c1;
         read += Seconds(t1 - t0);
         done += Seconds(t2 - t1);
-        readMin = std::min(readMin, Seconds(t1 - t0));
-        doneMin = std::min(doneMin, Seconds(t2 - t1));
+        ratios.push_back(Seconds(t2 - t1) / Seconds(t1 - t0));
+        if (c1 > c0) cpuRatios.push_back((c2 - c1) / (c1 - c0));
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["read_ms"] = 1000 * read / n;
     state.counters["work_ms"] = 1000 * done / n;
     state.counters["ratio"] = done / read;
-    state.counters["ratio_min"] = doneMin / readMin;
+    state.counters["ratio_median"] = Median(ratios);
     state.counters["cpu_ratio"] = doneCpu / readCpu;
+    state.counters["cpu_ratio_median"] = Median(cpuRatios);
+}
+
+template <typename Work>
+void AgainstReading(benchmark::State& state, const std::string& name, Work work) {
+    AgainstReading(state, name, work, [] {});
 }
 
 void BM_ImportValidateAndList(benchmark::State& state) {
     AgainstReading(state, "import.txt", [] { benchmark::DoNotOptimize(ImportAndList()); });
 }
-BENCHMARK(BM_ImportValidateAndList)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ImportValidateAndList)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 void BM_TournamentFirstPass(benchmark::State& state) {
     const ZepParticipants participants = Participants();
@@ -213,8 +231,9 @@ void BM_TournamentSecondPassWithRewrite(benchmark::State& state) {
         (void)dir.Write("zepturnwork", original);
         (void)dir.Write("RZEP1234.DAT", v.bytes);
         (void)dir.Remove("zepturnwork");
-        (void)dir.Write("RZEP1234.DAT", original);  // the next round starts from the ZEP program's file
-    });
+    },
+    // Untimed: the next round starts from the ZEP program's file again.
+    [&] { (void)dir.Write("RZEP1234.DAT", original); });
 }
 BENCHMARK(BM_TournamentSecondPassWithRewrite)->Unit(benchmark::kMillisecond)->Iterations(50);
 

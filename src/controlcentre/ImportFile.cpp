@@ -1,5 +1,7 @@
 #include "controlcentre/ImportFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -31,10 +33,17 @@ std::string_view TrimView(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-// Right-aligned in `width`, pushing when longer.
-void AppendRight(std::string& line, std::string_view s, size_t width) {
-    if (s.size() < width) line.append(width - s.size(), ' ');
-    line += s;
+// Right-aligned in `width` from `at`, pushing when longer; the position
+// after it.
+size_t PutRight(std::string& line, size_t at, std::string_view s, size_t width) {
+    if (s.size() < width) at += width - s.size();
+    s.copy(line.data() + at, s.size());
+    return at + s.size();
+}
+
+size_t Put(std::string& line, size_t at, std::string_view s) {
+    s.copy(line.data() + at, s.size());
+    return at + s.size();
 }
 
 bool ValidDate(std::string_view d, const ImportRules& rules) {
@@ -48,67 +57,120 @@ bool ValidDate(std::string_view d, const ImportRules& rules) {
 }
 
 struct Player {
-    std::string shown;
-    int sysId = 0;  // 0: faulty
+    std::string_view shown;  // the value as given, or the Sys Id found for it
+    int sysId = 0;           // 0: faulty
 };
 
-Player CheckPlayer(std::string_view v, const ImportRules& rules) {
+// `digits` receives the Sys Id of a player found by membership number.
+Player CheckPlayer(std::string_view v, const ImportRules& rules, char (&digits)[16]) {
     // Longer than its column it would push the columns after it.
-    if (v.size() > 8 || v.empty()) return {std::string(v), 0};
-    auto found = [&](int id) { return Player{std::to_string(id), id}; };
+    if (v.size() > 8 || v.empty()) return {v, 0};
+    auto found = [&](int id) {
+        const auto r = std::to_chars(digits, digits + sizeof digits, id);
+        return Player{std::string_view(digits, static_cast<size_t>(r.ptr - digits)), id};
+    };
     double n = 0;
     if (IdNumber(v, n)) {
         const bool whole = n == std::floor(n);
-        if (whole && n >= 1 && n <= rules.playerCount) return {std::string(v), static_cast<int>(n)};
+        if (whole && n >= 1 && n <= rules.playerCount) return {v, static_cast<int>(n)};
         if (n > rules.playerCount && rules.members) {
             if (const int id = rules.members->Find(v)) return found(id);
-            if (whole && n < 1e9)
-                if (const int id = rules.members->Find(std::to_string(static_cast<long>(n)))) return found(id);
+            if (whole && n < 1e9) {
+                // The number in its plain digits ("0123456" as "123456");
+                // when that is the text already, it was looked for above.
+                char plain[16];
+                const auto r = std::to_chars(plain, plain + sizeof plain, static_cast<long>(n));
+                const std::string_view text(plain, static_cast<size_t>(r.ptr - plain));
+                if (text != v)
+                    if (const int id = rules.members->Find(text)) return found(id);
+            }
         }
-        return {std::string(v), 0};
+        return {v, 0};
     }
     if (v.size() >= 2 && rules.members)
         if (const int id = rules.members->Find(v)) return found(id);
-    return {std::string(v), 0};
+    return {v, 0};
 }
 
 const char* Mark(bool ok) { return ok ? "  " : "? "; }
+
+// Where a blank line (nothing but blanks and tabs before its line end)
+// begins, or the size of `bytes` when there is none; `lines` counts the
+// line ends before it.
+size_t BlankLineAt(std::string_view bytes, size_t& lines) {
+    const size_t size = bytes.size();
+    lines = 0;
+    for (size_t i = 0; i < size;) {
+        const size_t lineStart = i;
+        while (i < size && (bytes[i] == ' ' || bytes[i] == '\t')) ++i;
+        if (i == size) break;
+        char c = bytes[i];
+        if (c == '\r' || c == '\n') return lineStart;
+        // Every byte of content lies above the line-end characters, so one
+        // comparison passes it over.
+        while (++i < size) {
+            c = bytes[i];
+            if (c <= '\r' && (c == '\r' || c == '\n')) break;
+        }
+        if (i == size) break;
+        ++i;
+        if (c == '\r' && i < size && bytes[i] == '\n') ++i;  // CR LF ends one line
+        ++lines;
+    }
+    return size;
+}
+
+// Whether any line might be blank: one begins with a blank, a tab or a
+// line end (other than the LF of a CR LF). Most files have none, and this
+// test runs over them much faster than the line-by-line search.
+bool MayHoldBlankLine(std::string_view bytes, size_t& lineEnds) {
+    if (bytes.empty()) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    // Byte arithmetic without branches, so that the compiler takes many
+    // bytes at a time.
+    auto lineStart = [](unsigned char d) -> unsigned char {
+        unsigned char s = d == ' ' ? 1 : 0;
+        s |= d == '\t' ? 1 : 0;
+        s |= d == '\r' ? 1 : 0;
+        s |= d == '\n' ? 1 : 0;
+        return s;
+    };
+    unsigned char may = lineStart(b[0]);
+    for (size_t i = 1; i < n; ++i) {
+        const unsigned char c = b[i - 1], d = b[i];
+        unsigned char after = c == '\n' ? 1 : 0;
+        after |= (c == '\r' ? 1 : 0) & (d != '\n' ? 1 : 0);
+        may |= lineStart(d) & after;
+    }
+    lineEnds = static_cast<size_t>(std::max(std::count(b, b + n, '\n'), std::count(b, b + n, '\r')));
+    return may != 0;
+}
 
 }  // namespace
 
 ImportFileValues ParseImportFile(std::string_view bytes) {
     // A blank line ends the reading.
-    size_t end = bytes.size();
-    size_t lineStart = 0;
-    bool content = false;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            if (!content) {
-                end = lineStart;
-                break;
-            }
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;  // CR LF ends one line
-            lineStart = i + 1;
-            content = false;
-        } else if (c != ' ' && c != '\t') {
-            content = true;
-        }
-    }
+    size_t lines = 0;
+    const size_t end = MayHoldBlankLine(bytes, lines) ? BlankLineAt(bytes, lines) : bytes.size();
     ImportFileValues out;
+    // One record to a line is the usual form; the values are put straight
+    // into their places, so a large file is not copied record by record.
+    out.records.reserve(std::min<size_t>(lines + 1, static_cast<size_t>(ImportRecordLimit) + 1));
     RecordReader reader(bytes.substr(0, end));
-    std::array<std::string, 4> record;
-    int filled = 0;
+    size_t filled = 0;
     FieldValue v;
     while (reader.Next(v)) {
         ++out.valueCount;
-        record[static_cast<size_t>(filled++)] = TrimView(v.text);
+        if (filled == 0) out.records.emplace_back();
+        out.records.back()[filled++] = TrimView(v.text);
         if (filled == 4) {
-            out.records.push_back(record);
             filled = 0;
             if (static_cast<int>(out.records.size()) > ImportRecordLimit) break;
         }
     }
+    // A record cut short is no record.
+    if (filled != 0) out.records.pop_back();
     out.inFours = filled == 0;
     return out;
 }
@@ -118,24 +180,28 @@ std::string MakeImportLine(std::string_view date, std::string_view player1, std:
     const std::string_view d = TrimView(date);
     const std::string_view r = TrimView(result);
     const bool dateOk = ValidDate(d, rules);
-    const Player p1 = CheckPlayer(TrimView(player1), rules);
-    const Player p2 = CheckPlayer(TrimView(player2), rules);
+    char digits1[16], digits2[16];
+    const Player p1 = CheckPlayer(TrimView(player1), rules, digits1);
+    const Player p2 = CheckPlayer(TrimView(player2), rules, digits2);
     const bool same = p1.sysId != 0 && p1.sysId == p2.sysId;
     const bool p1Ok = p1.sysId != 0 && !same;
     const bool p2Ok = p2.sysId != 0 && !same;
     const bool resultOk = r == "0" || r == "1" || r == "2";
-    std::string line;
-    line.reserve(40);
-    line += d;
-    if (line.size() < 8) line.append(8 - line.size(), ' ');
-    line += Mark(dateOk);
-    AppendRight(line, p1.shown, 8);
-    line += Mark(p1Ok);
-    AppendRight(line, p2.shown, 8);
-    line += Mark(p2Ok);
-    line += r.empty() ? std::string_view(" ") : r;
-    line += resultOk ? " " : "?";
-    if (!(dateOk && p1Ok && p2Ok && resultOk)) line += " Error";
+    const bool faulty = !(dateOk && p1Ok && p2Ok && resultOk);
+    const std::string_view shownResult = r.empty() ? std::string_view(" ") : r;
+    // Laid out in one piece of the final length, blanks where nothing stands.
+    std::string line(std::max<size_t>(d.size(), 8) + 2 + std::max<size_t>(p1.shown.size(), 8) + 2 +
+                         std::max<size_t>(p2.shown.size(), 8) + 2 + shownResult.size() + 1 + (faulty ? 6 : 0),
+                     ' ');
+    size_t at = Put(line, 0, d);
+    at = Put(line, std::max<size_t>(at, 8), Mark(dateOk));
+    at = PutRight(line, at, p1.shown, 8);
+    at = Put(line, at, Mark(p1Ok));
+    at = PutRight(line, at, p2.shown, 8);
+    at = Put(line, at, Mark(p2Ok));
+    at = Put(line, at, shownResult);
+    at = Put(line, at, resultOk ? " " : "?");
+    if (faulty) Put(line, at, " Error");
     return line;
 }
 

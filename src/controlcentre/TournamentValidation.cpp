@@ -1,6 +1,8 @@
 #include "controlcentre/TournamentValidation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "results/ResultFileNames.h"
 #include "results/TournamentResultFile.h"
@@ -11,11 +13,15 @@ namespace dorkat {
 
 namespace {
 
-std::string Key(std::string_view number) {
+std::string_view TrimBlanks(std::string_view number) {
     size_t b = 0, e = number.size();
     while (b < e && number[b] == ' ') ++b;
     while (e > b && number[e - 1] == ' ') --e;
-    std::string key(number.substr(b, e - b));
+    return number.substr(b, e - b);
+}
+
+std::string Key(std::string_view number) {
+    std::string key(TrimBlanks(number));
     const unsigned char* fold = FoldTable();
     for (char& c : key) c = static_cast<char>(fold[static_cast<unsigned char>(c)]);
     return key;
@@ -47,8 +53,6 @@ bool IsNonMatching(const Id& id) { return id.value == NonMatchingId; }
 // An id beyond the player table is a membership number to be looked up.
 bool NeedsLookup(const Id& id, int playerCount) { return !IsNonMatching(id) && id.value > playerCount; }
 
-FieldValue PlainNumber(long n) { return FieldValue{FieldValue::Kind::Unquoted, std::to_string(n)}; }
-
 }  // namespace
 
 bool IdNumber(std::string_view text, double& value) {
@@ -72,21 +76,132 @@ bool IdNumber(std::string_view text, double& value) {
     return true;
 }
 
+namespace {
+
+// Digits without a leading zero (or the single digit 0), few enough for
+// the value to stand for the text exactly.
+bool PlainDigits(std::string_view s, std::uint64_t& value) {
+    if (s.empty() || s.size() > 18 || (s[0] == '0' && s.size() > 1)) return false;
+    std::uint64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    value = v;
+    return true;
+}
+
+size_t SlotOf(std::uint64_t value, size_t mask) {
+    std::uint64_t h = value * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 32;
+    return static_cast<size_t>(h) & mask;
+}
+
+// FNV-1a over the folded bytes, so that spellings differing only in case
+// hash alike, then mixed so that the low bits pick the slot well.
+size_t SlotOf(std::string_view text, size_t mask) {
+    const unsigned char* fold = FoldTable();
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : text) h = (h ^ fold[static_cast<unsigned char>(c)]) * 1099511628211ull;
+    return SlotOf(h, mask);
+}
+
+}  // namespace
+
 MembershipIndex::MembershipIndex(const PlayerTable& players) {
-    first_.reserve(static_cast<size_t>(players.PlayerCount) * 2);
-    for (int p = 1; p <= players.PlayerCount; ++p) Add(MembershipKeyText(players[p].MembershipNo), p);
+    size_t capacity = 16;
+    while (capacity < static_cast<size_t>(players.PlayerCount) * 2) capacity *= 2;
+    numbers_.resize(capacity);
+    texts_.resize(16);
+    for (int p = 1; p <= players.PlayerCount; ++p) {
+        const TextOrNumber& m = players[p].MembershipNo;
+        // A whole number's key is its plain digits: taken as the value.
+        if (m.IsNumber() && m.number >= 0 && m.number < 1e15 && m.number == std::floor(m.number)) {
+            const auto value = static_cast<std::uint64_t>(m.number);
+            if (value != static_cast<std::uint64_t>(NonMatchingId)) AddNumber(value, p);
+            continue;
+        }
+        Add(MembershipKeyText(m), p);
+    }
+}
+
+void MembershipIndex::AddNumber(std::uint64_t value, int sysId) {
+    if ((numbersUsed_ + 1) * 2 > numbers_.size()) {
+        std::vector<NumberSlot> old = std::move(numbers_);
+        numbers_.assign(std::max<size_t>(16, old.size() * 2), NumberSlot{});
+        numbersUsed_ = 0;
+        for (const NumberSlot& slot : old)
+            if (slot.sysId != 0) AddNumber(slot.value, slot.sysId);
+    }
+    const size_t mask = numbers_.size() - 1;
+    for (size_t i = SlotOf(value, mask);; i = (i + 1) & mask) {
+        NumberSlot& slot = numbers_[i];
+        if (slot.sysId == 0) {
+            slot = {value, sysId};
+            ++numbersUsed_;
+            return;
+        }
+        if (slot.value == value) return;  // the first player with the number keeps it
+    }
+}
+
+void MembershipIndex::AddText(std::string key, int sysId) {
+    if ((textsUsed_ + 1) * 2 > texts_.size()) {
+        std::vector<TextSlot> old = std::move(texts_);
+        texts_.assign(std::max<size_t>(16, old.size() * 2), TextSlot{});
+        textsUsed_ = 0;
+        for (TextSlot& slot : old)
+            if (slot.sysId != 0) AddText(std::move(slot.key), slot.sysId);
+    }
+    const size_t mask = texts_.size() - 1;
+    for (size_t i = SlotOf(key, mask);; i = (i + 1) & mask) {
+        TextSlot& slot = texts_[i];
+        if (slot.sysId == 0) {
+            slot.key = std::move(key);
+            slot.sysId = sysId;
+            ++textsUsed_;
+            return;
+        }
+        if (slot.key == key) return;
+    }
 }
 
 void MembershipIndex::Add(std::string_view number, int sysId) {
-    std::string key = Key(number);
-    double value = 0;
-    if (key.empty() || (IdNumber(key, value) && value == NonMatchingId)) return;
-    first_.emplace(std::move(key), sysId);
+    const std::string_view trimmed = TrimBlanks(number);
+    std::uint64_t value = 0;
+    if (PlainDigits(trimmed, value)) {
+        if (value != static_cast<std::uint64_t>(NonMatchingId)) AddNumber(value, sysId);
+        return;
+    }
+    std::string key = Key(trimmed);
+    double n = 0;
+    if (key.empty() || (IdNumber(key, n) && n == NonMatchingId)) return;
+    AddText(std::move(key), sysId);
 }
 
 int MembershipIndex::Find(std::string_view number) const {
-    const auto at = first_.find(Key(number));
-    return at == first_.end() ? 0 : at->second;
+    const std::string_view n = TrimBlanks(number);
+    std::uint64_t value = 0;
+    if (PlainDigits(n, value)) {
+        if (numbers_.empty()) return 0;
+        const size_t mask = numbers_.size() - 1;
+        for (size_t i = SlotOf(value, mask);; i = (i + 1) & mask) {
+            const NumberSlot& slot = numbers_[i];
+            if (slot.sysId == 0) return 0;
+            if (slot.value == value) return slot.sysId;
+        }
+    }
+    if (texts_.empty()) return 0;
+    const unsigned char* fold = FoldTable();
+    const size_t mask = texts_.size() - 1;
+    for (size_t i = SlotOf(n, mask);; i = (i + 1) & mask) {
+        const TextSlot& slot = texts_[i];
+        if (slot.sysId == 0) return 0;
+        if (slot.key.size() != n.size()) continue;
+        size_t k = 0;
+        while (k < n.size() && static_cast<unsigned char>(slot.key[k]) == fold[static_cast<unsigned char>(n[k])]) ++k;
+        if (k == n.size()) return slot.sysId;
+    }
 }
 
 std::vector<NonMatchingEntry> FindNonMatchingParticipants(std::string_view bytes, int playerCount,
@@ -124,6 +239,7 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
     reader.ReadHead();
     // Written as it is read: "kontrol", the date as read, the records kept.
     RecordWriter w;
+    w.Reserve(bytes.size() + bytes.size() / 8 + 32);
     w.Text(ValidationMark).End();
     w.Field(reader.TournamentDate()).End();
     TournamentRecord r;
@@ -133,8 +249,11 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
             ++out.bypassed;
             continue;
         }
+        // An id looked up is written as the plain number it became; any
+        // other as it was read.
+        long replaced[2] = {0, 0};
         if (NeedsLookup(ids[0], playerCount) || NeedsLookup(ids[1], playerCount)) {
-            FieldValue* texts[2] = {&r.WinnerId, &r.LoserId};
+            const FieldValue* texts[2] = {&r.WinnerId, &r.LoserId};
             double values[2] = {ids[0].value, ids[1].value};
             double newIds[2] = {ids[0].value, ids[1].value};
             for (int i = 0; i < 2; ++i) {
@@ -142,7 +261,7 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
                 const int found = members.Find(texts[i]->text);
                 values[i] = found;
                 newIds[i] = found ? found : NonMatchingId;
-                *texts[i] = PlainNumber(found ? found : NonMatchingId);
+                replaced[i] = found ? found : NonMatchingId;
             }
             // Two players who match nobody, or one player on both sides.
             if ((values[0] == 0 && values[1] == 0) || newIds[0] == newIds[1]) {
@@ -150,7 +269,13 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
                 continue;
             }
         }
-        w.Field(r.WinnerId).Field(r.LoserId);
+        const FieldValue* asRead[2] = {&r.WinnerId, &r.LoserId};
+        for (int i = 0; i < 2; ++i) {
+            if (replaced[i])
+                w.Int(replaced[i]);
+            else
+                w.Field(*asRead[i]);
+        }
         for (const FieldValue* no : {&r.WinnerParticipantNo, &r.LoserParticipantNo}) {
             double number = 0;
             w.Int(IdNumber(no->text, number) ? RoundHalfEven(number) : 0);

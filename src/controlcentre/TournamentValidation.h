@@ -1,7 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "results/ZepFiles.h"
@@ -27,7 +28,24 @@ public:
     void Add(std::string_view number, int sysId);
 
 private:
-    std::unordered_map<std::string, int> first_;
+    // Two open-addressed tables, each kept at most half full; an empty slot
+    // has Sys Id 0. Numbers in plain digits (most membership numbers) are
+    // held by value; every other number is held as text, trimmed and
+    // folded, and a number looked up is compared folded on the fly.
+    struct NumberSlot {
+        std::uint64_t value = 0;
+        int sysId = 0;
+    };
+    struct TextSlot {
+        std::string key;
+        int sysId = 0;
+    };
+    void AddNumber(std::uint64_t value, int sysId);
+    void AddText(std::string key, int sysId);
+    std::vector<NumberSlot> numbers_;
+    size_t numbersUsed_ = 0;
+    std::vector<TextSlot> texts_;
+    size_t textsUsed_ = 0;
 };
 
 // A participant of a ZEP tournament who matches no player, as one line of

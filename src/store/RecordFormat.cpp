@@ -1,5 +1,6 @@
 #include "store/RecordFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -210,7 +211,9 @@ RecordWriter& RecordWriter::Text(std::string_view t) {
 
 RecordWriter& RecordWriter::Int(long n) {
     Separate();
-    out_ += std::to_string(n);
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, n);
+    out_.append(digits, r.ptr);
     return *this;
 }
 

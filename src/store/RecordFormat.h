@@ -82,6 +82,9 @@ public:
     RecordWriter& Field(const FieldValue& v);
     // Ends the record with CR LF.
     RecordWriter& End();
+    // Room for about `bytes` of output, so that a large file is not copied
+    // over and over as it grows.
+    void Reserve(size_t bytes) { out_.reserve(bytes); }
     const std::string& Str() const { return out_; }
     std::string Take() { return std::move(out_); }
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "controlcentre/ControlCentre.h"
+#include "ratings/CalculateRatings.h"
+
 #include "smalltournament/Local2Window.h"
 #include "smalltournament/MatchProgram.h"
 #include "smalltournament/Playoff.h"
@@ -412,4 +418,74 @@ TEST(PlayoffPairing, WrongNumberMarkedThe21OptionAndPairingAgain) {
     w.lt2mnu_pair_Click();
     w.Command3_Click();
     EXPECT_EQ(t->BracketCell(1, 3), 0) << "the new pairing starts without results";
+}
+
+// The whole road of a small tournament into the ratings: played through,
+// its file for the ranking system added in the Control Centre like a ZEP
+// file, and the next calculation counting every match once. All players
+// start at 1600 on one day, so each decided match moves its winner up and
+// its loser down by 16 (K 32 times one half) and a draw moves nobody.
+TEST(RankingFile, IsAddedInTheControlCentreAndCountedByTheNextCalculation) {
+    Fixture f;
+    auto t = Made(f, {4, 4});
+    for (int p = 1; p <= 8; ++p) f.state.Players[p].PrimoRating = f.state.Players[p].Rating = 1600;
+    Local2Window w(f.state, t);
+    w.Form_Load();
+    // Round by round, table by table: 1-2, 3-4, 5-6, 7-8; 1-3, 2-4, 5-7,
+    // 6-8; 1-4, 2-3, 5-8, 6-7. An entered 0-0 and a 1-1 are draws.
+    const std::string results[] = {"20", "21", "21", "00", "21", "02", "20", "12", "21", "12", "20", "11"};
+    for (size_t i = 0; i < std::size(results); ++i)
+        Enter(w, std::to_string(i + 1), results[i].substr(0, 1), results[i].substr(1, 1));
+    // Qualification: 1, 3, 4, 2 in group 1 and 5, 8, 6, 7 in group 2.
+    w.lt2mnu_po_Click();
+    for (int i : {0, 1, 4, 5}) w.List1_DblClick(i);
+    f.dialogs.inputs = {"4"};
+    w.lt2mnu_pair_Click();
+    w.Command3_Click();
+    // Seeds 5, 1, 3, 8: match 1 is 5 against 8, match 2 is 3 against 1.
+    ASSERT_EQ(t->BracketCell(1, 2), 5);
+    ASSERT_EQ(t->BracketCell(4, 2), 1);
+    w.lt2mnu_rp_Click();
+    Enter(w, "1", "2", "0");
+    Enter(w, "2", "1", "2");
+    Enter(w, "3", "1", "2");  // the final: 1 beats 5
+    Enter(w, "4", "9", "9");  // no match for third place
+    w.lt2mnu_ro_Click();
+    EXPECT_EQ(f.dialogs.LastText(),
+              "Match file for the Ranking System successfully\rsaved as RKVLLT261216\rin your application directory.");
+    const std::string rkvl = f.tmp.Get("RKVLLT261216");
+    EXPECT_EQ(rkvl,
+              "\"kontrol\"\r\n\"20261216\"\r\n"
+              "1,2,0,0,\" \"\r\n3,4,0,0,\" \"\r\n5,6,0,0,\" \"\r\n7,8,0,0,\"X\"\r\n"
+              "1,3,0,0,\" \"\r\n4,2,0,0,\" \"\r\n5,7,0,0,\" \"\r\n8,6,0,0,\" \"\r\n"
+              "1,4,0,0,\" \"\r\n3,2,0,0,\" \"\r\n5,8,0,0,\" \"\r\n6,7,0,0,\"X\"\r\n"
+              "5,8,0,0,\" \"\r\n1,3,0,0,\" \"\r\n1,5,0,0,\" \"\r\n");
+
+    // Add Tournament offers it, registers it unchanged and the register
+    // names it in place of the placeholder.
+    using namespace std::chrono;
+    std::filesystem::last_write_time(
+        f.tmp.path() / "RKVLLT261216",
+        file_clock::from_sys(time_point_cast<system_clock::duration>(sys_days{year{2026} / 12 / 16})));
+    ControlCentre cc(f.state);
+    cc.Form_Load();
+    cc.Option_Click(CcOption::AddTournament);
+    ASSERT_EQ(cc.Form().List3.lines, std::vector<std::string>{"RKVL-LT261216"});
+    f.dialogs.shown.clear();
+    cc.List3_DblClick(0);
+    EXPECT_EQ(f.dialogs.Texts(), (std::vector<std::string>{"No errors found", "File validated and added"}));
+    EXPECT_EQ(f.tmp.Get("RKVLLT261216"), rkvl);
+    EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"RKVLLT261216\"\r\n");
+
+    const CalculationResult run = CalculateRatings(f.state, 1, 12, nullptr, CalculationMode::Batch);
+    ASSERT_TRUE(run.Saved) << run.WriteError;
+    // Won, drawn, lost and the rating of players 1 to 8.
+    const int expected[8][4] = {{5, 0, 0, 1680}, {0, 0, 3, 1552}, {2, 0, 2, 1600}, {1, 0, 2, 1584},
+                                {4, 0, 1, 1648}, {0, 1, 2, 1568}, {0, 2, 1, 1584}, {1, 1, 2, 1584}};
+    for (int p = 1; p <= 8; ++p) {
+        const PlayerRecord& r = f.state.Players[p];
+        EXPECT_EQ((std::vector<int>{r.Won, r.Drawn, r.Lost, r.Rating}),
+                  (std::vector<int>(std::begin(expected[p - 1]), std::end(expected[p - 1]))))
+            << "player " << p;
+    }
 }

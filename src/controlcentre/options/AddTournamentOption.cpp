@@ -185,7 +185,7 @@ void AddTournamentOption::AddTournamentFile() {
             form.List1.visible = false;
             form.List2.visible = false;
             const ValidatedTournament v = ValidateTournamentFile(*bytes, s.Players.PlayerCount, members);
-            if (!RewriteFile(file, v.bytes, replace)) {
+            if (!RewriteFile(file, *bytes, v.bytes, replace)) {
                 form.Label7.visible = false;
                 return End();
             }
@@ -208,13 +208,13 @@ void AddTournamentOption::AddTournamentFile() {
 // until the new file stands complete, so that a failure never loses the
 // tournament's results. The file and the register change as one, so that a
 // crash never leaves a rewritten file unregistered.
-bool AddTournamentOption::RewriteFile(const std::string& file, const std::string& bytes, bool replace) {
+bool AddTournamentOption::RewriteFile(const std::string& file, const std::string& before, const std::string& bytes,
+                                      bool replace) {
     AppState& s = State();
     DataDir& dir = s.dir;
     const int year = s.Setup.RatingYear;
-    const auto before = dir.Read(file);
     if (dir.Exists(WorkFileName)) (void)dir.Remove(WorkFileName);
-    IoResult io = before ? dir.Write(WorkFileName, *before) : IoResult::Fail("Cannot read " + file);
+    IoResult io = dir.Write(WorkFileName, before);
     std::string registerBytes;
     if (io) io = RegisterWithEntry(dir, year, file, replace, registerBytes);
     if (io) io = dir.WriteTogether({{file, bytes}, {RegisterFileName(year), registerBytes}});
@@ -223,8 +223,9 @@ bool AddTournamentOption::RewriteFile(const std::string& file, const std::string
         return true;
     }
     // The file must hold its former contents again before the work file goes.
-    bool intact = before && dir.Read(file) == before;
-    if (!intact && before) intact = static_cast<bool>(dir.Write(file, *before));
+    const auto now = dir.Read(file);
+    bool intact = now && *now == before;
+    if (!intact) intact = static_cast<bool>(dir.Write(file, before));
     if (intact) (void)dir.Remove(WorkFileName);
     s.dialogs.Busy(false);
     s.dialogs.Beep();

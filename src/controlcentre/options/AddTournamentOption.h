@@ -30,7 +30,9 @@ private:
     void AddTournamentFile();
     // False when the user gave up for want of the ZEP tournament files.
     bool ReadTournamentFiles(const std::string& file);
-    bool RewriteFile(const std::string& file, const std::string& bytes, bool replace);
+    // `before`: the file as it was read for the pass. The register gets the
+    // file (alone when `replace`) in the same change.
+    bool RewriteFile(const std::string& file, const std::string& before, const std::string& bytes, bool replace);
     void ShowNonMatching(int occurrences);
     void Register(const std::string& file, bool replace, int bypassed, bool written = false);
     void End();
