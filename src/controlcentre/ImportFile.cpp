@@ -236,6 +236,9 @@ IoResult WriteImportedResults(DataDir& dir, int year, const std::vector<std::str
         before[static_cast<size_t>(m)] = dir.Read(name);
         if (!before[static_cast<size_t>(m)]) return IoResult::Fail(before[static_cast<size_t>(m)].error);
     }
+    // The month files change as one: a crash midway never leaves some months
+    // with the import and others without it.
+    std::vector<FileBytes> files;
     for (int m = 1; m <= 12; ++m) {
         const auto& old = before[static_cast<size_t>(m)];
         const std::string& more = added[static_cast<size_t>(m)];
@@ -244,21 +247,10 @@ IoResult WriteImportedResults(DataDir& dir, int year, const std::vector<std::str
         std::string bytes = old.value_or(std::string());
         if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
         bytes += more;
-        const IoResult io = dir.Write(MonthFileName(year, m), bytes);
-        if (io) continue;
-        // Undo the months already written, so that a retried import does
-        // not add their results twice.
-        std::string undoFailed;
-        for (int k = 1; k < m; ++k) {
-            const auto& previous = before[static_cast<size_t>(k)];
-            if (previous && added[static_cast<size_t>(k)].empty()) continue;
-            const std::string name = MonthFileName(year, k);
-            const IoResult undo = previous ? dir.Write(name, *previous) : dir.Remove(name);
-            if (!undo) undoFailed += "\r" + undo.error;
-        }
-        if (undoFailed.empty()) return IoResult::Fail(io.error + "\r\rNo month file has been changed.");
-        return IoResult::Fail(io.error + "\r\rThese month files could not be put back:" + undoFailed);
+        files.push_back({MonthFileName(year, m), std::move(bytes)});
     }
+    if (const IoResult io = dir.WriteTogether(files); !io)
+        return IoResult::Fail(io.error + "\r\rNo month file has been changed.");
     return {};
 }
 

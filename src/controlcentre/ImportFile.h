@@ -47,9 +47,8 @@ struct ImportLineParts {
 ImportLineParts SplitImportLine(std::string_view line);
 
 // Appends the results of the (error-free) list lines to the month files of
-// the year, all twelve of which exist afterwards. All or nothing: when any
-// month file cannot be written, those already replaced get their former
-// contents back.
+// the year, all twelve of which exist afterwards. All or nothing: the month
+// files change as one, also when the program is cut off midway.
 IoResult WriteImportedResults(DataDir& dir, int year, const std::vector<std::string>& lines);
 
 }  // namespace dorkat

@@ -58,6 +58,13 @@ struct FileBytes {
     std::string bytes;
 };
 
+// A file that a change of several files renames to `to`, or removes when
+// `to` is empty.
+struct FileMove {
+    std::string from;
+    std::string to;
+};
+
 // The application directory. Names are bare file names, matched without
 // regard to letter case against the files that are there; any other name is
 // refused.
@@ -79,6 +86,12 @@ public:
     // cut off while the files were being replaced is finished by
     // FinishInterruptedWrites).
     virtual IoResult WriteTogether(const std::vector<FileBytes>& files) = 0;
+    // WriteTogether, then renames or removes `moves` (in their order) as part
+    // of the same change: a crash before the change's decision point leaves
+    // every file as it was, one after it is finished at the next start.
+    // Moves of files that are not there are left out. This default makes the
+    // moves one by one after the writes.
+    virtual IoResult ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves);
     // Finishes a change of WriteTogether that was cut off after all its new
     // files were complete, and removes temporary files left by a cut-off
     // write. Run at start, by the copy that holds the directory's lock.
@@ -103,6 +116,7 @@ public:
     ReadResult Read(const std::string& name) const override;
     IoResult Write(const std::string& name, const std::string& bytes) override;
     IoResult WriteTogether(const std::vector<FileBytes>& files) override;
+    IoResult ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) override;
     IoResult FinishInterruptedWrites() override;
     IoResult Append(const std::string& name, const std::string& bytes) override;
     IoResult Copy(const std::string& from, const std::string& to) override;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -227,10 +228,25 @@ IoResult FsDataDir::Write(const std::string& name, const std::string& bytes) {
 // its target, is on disk: before that a cut-off change leaves only
 // temporary files (removed at the next start), after it the next start
 // finishes the renames.
-IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) {
-    std::vector<std::pair<std::string, std::string>> moves;  // temporary path, target path
-    const auto dropTemps = [&moves] {
-        for (const auto& m : moves) ::unlink(m.first.c_str());
+IoResult DataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
+    if (IoResult r = WriteTogether(files); !r) return r;
+    for (const FileMove& m : moves) {
+        if (!Exists(m.from)) continue;
+        if (IoResult r = m.to.empty() ? Remove(m.from) : Rename(m.from, m.to); !r) return r;
+    }
+    return {};
+}
+
+IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) { return ChangeTogether(files, {}); }
+
+// The journal names each step of the change on a line of its own, in the
+// order they are made: "TEMP<tab>TARGET" puts a new file in place,
+// "move<tab>FROM<tab>TO" renames a file and "remove<tab>NAME" removes one.
+// Every step can be made again: one already made is passed over.
+IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
+    std::vector<std::pair<std::string, std::string>> writes;  // temporary path, target path
+    const auto dropTemps = [&writes] {
+        for (const auto& w : writes) ::unlink(w.first.c_str());
     };
     for (const FileBytes& f : files) {
         if (!IsBareFileName(f.name)) {
@@ -245,19 +261,37 @@ IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) {
             dropTemps();
             return r;
         }
-        moves.emplace_back(temp, target);
+        writes.emplace_back(temp, target);
+    }
+    std::vector<std::pair<std::string, std::string>> steps;  // full paths; an empty second removes
+    for (const FileMove& m : moves) {
+        if (!IsBareFileName(m.from) || (!m.to.empty() && !IsBareFileName(m.to))) {
+            dropTemps();
+            return NotBare(IsBareFileName(m.from) ? m.to : m.from);
+        }
+        if (!Exists(m.from)) continue;
+        steps.emplace_back(Resolve(m.from), m.to.empty() ? std::string() : Resolve(m.to));
     }
     std::string journal;
-    for (const auto& m : moves)
-        journal += fs::path(m.first).filename().string() + "\t" + fs::path(m.second).filename().string() + "\n";
+    for (const auto& w : writes)
+        journal += fs::path(w.first).filename().string() + "\t" + fs::path(w.second).filename().string() + "\n";
+    for (const auto& [from, to] : steps)
+        journal += to.empty() ? "remove\t" + fs::path(from).filename().string() + "\n"
+                              : "move\t" + fs::path(from).filename().string() + "\t" +
+                                    fs::path(to).filename().string() + "\n";
     if (IoResult r = WriteAtomically(path_, (fs::path(path_) / JournalName).string(), journal); !r) {
         dropTemps();
         return r;
     }
-    for (const auto& m : moves) {
-        if (::rename(m.first.c_str(), m.second.c_str()) != 0)
-            return IoResult::Fail("Cannot replace " + m.second + ": " + Reason(errno) +
-                                  "; the change will be finished when the program next starts");
+    const std::string later = "; the change will be finished when the program next starts";
+    for (const auto& w : writes) {
+        if (::rename(w.first.c_str(), w.second.c_str()) != 0)
+            return IoResult::Fail("Cannot replace " + w.second + ": " + Reason(errno) + later);
+    }
+    for (const auto& [from, to] : steps) {
+        if (to.empty() ? ::unlink(from.c_str()) != 0 : ::rename(from.c_str(), to.c_str()) != 0)
+            return IoResult::Fail((to.empty() ? "Cannot delete " + from : "Cannot rename " + from + " to " + to) +
+                                  ": " + Reason(errno) + later);
     }
     SyncDirectory(path_);
     ::unlink((fs::path(path_) / JournalName).c_str());
@@ -269,6 +303,14 @@ IoResult FsDataDir::FinishInterruptedWrites() {
     const fs::path dir(path_);
     const ReadResult journal = ReadPath((dir / JournalName).string(), false);
     if (journal.Unreadable()) return IoResult::Fail(journal.error);
+    const auto regular = [](const fs::path& p) {
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    };
+    const auto there = [](const fs::path& p) {
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0;
+    };
     if (journal) {
         size_t start = 0;
         while (start < journal->size()) {
@@ -276,15 +318,30 @@ IoResult FsDataDir::FinishInterruptedWrites() {
             if (end == std::string::npos) end = journal->size();
             const std::string line = journal->substr(start, end - start);
             start = end + 1;
-            const size_t tab = line.find('\t');
-            if (tab == std::string::npos) continue;
-            const std::string temp = line.substr(0, tab), target = line.substr(tab + 1);
-            if (!IsBareFileName(temp) || !IsBareFileName(target) || !IsTempName(temp)) continue;
-            struct stat st {};
-            if (::lstat((dir / temp).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // already in place
-            if (::rename((dir / temp).c_str(), (dir / target).c_str()) != 0)
-                return IoResult::Fail("Cannot finish the interrupted change of " + (dir / target).string() + ": " +
-                                      Reason(errno));
+            std::vector<std::string> parts;
+            for (size_t from = 0;;) {
+                const size_t tab = line.find('\t', from);
+                parts.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+                if (tab == std::string::npos) break;
+                from = tab + 1;
+            }
+            if (!std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return IsBareFileName(p); }))
+                parts.clear();
+            if (parts.size() == 2 && parts[0] == "remove") {
+                if (regular(dir / parts[1]) && ::unlink((dir / parts[1]).c_str()) != 0)
+                    return IoResult::Fail("Cannot finish the interrupted change: cannot delete " +
+                                          (dir / parts[1]).string() + ": " + Reason(errno));
+            } else if (parts.size() == 3 && parts[0] == "move") {
+                if (!regular(dir / parts[1]) || there(dir / parts[2])) continue;  // already moved
+                if (::rename((dir / parts[1]).c_str(), (dir / parts[2]).c_str()) != 0)
+                    return IoResult::Fail("Cannot finish the interrupted change: cannot rename " +
+                                          (dir / parts[1]).string() + ": " + Reason(errno));
+            } else if (parts.size() == 2 && IsTempName(parts[0])) {
+                if (!regular(dir / parts[0])) continue;  // already in place
+                if (::rename((dir / parts[0]).c_str(), (dir / parts[1]).c_str()) != 0)
+                    return IoResult::Fail("Cannot finish the interrupted change of " + (dir / parts[1]).string() +
+                                          ": " + Reason(errno));
+            }
         }
         SyncDirectory(path_);
         ::unlink((dir / JournalName).c_str());

@@ -57,4 +57,13 @@ IoResult AppendRegisterEntry(DataDir& dir, int year, std::string_view name) {
     return dir.Append(RegisterFileName(year), FormatRegister({std::string(name)}));
 }
 
+IoResult RegisterWithEntry(const DataDir& dir, int year, std::string_view name, bool replace, std::string& bytes) {
+    bytes = FormatRegister({std::string(name)});
+    if (replace) return {};
+    const ReadResult now = dir.Read(RegisterFileName(year));
+    if (now.Unreadable()) return IoResult::Fail(now.error);
+    bytes = now.value_or(std::string()) + bytes;
+    return {};
+}
+
 }  // namespace dorkat

@@ -38,5 +38,9 @@ IoResult WriteRegister(DataDir& dir, int year, const std::vector<std::string>& n
 IoResult WriteRegisterPlaceholder(DataDir& dir, int year, std::string_view placeholder);
 // Appends one registered name.
 IoResult AppendRegisterEntry(DataDir& dir, int year, std::string_view name);
+// The register's bytes once `name` is added: after the names there
+// (byte for byte what AppendRegisterEntry gives), or alone when `replace`;
+// for a change that writes the register together with another file.
+IoResult RegisterWithEntry(const DataDir& dir, int year, std::string_view name, bool replace, std::string& bytes);
 
 }  // namespace dorkat

@@ -282,10 +282,7 @@ void Local2Window::Command3_Click() {
     if (form_.Check1) s_.random.Seed(static_cast<unsigned>(s_.clock.SecondsSinceMidnight()));
     SmallTournament paired = *t_;
     const PlayoffPairing pairing = MakePlayoffPairing(paired, marked, form_.Check1, s_.random, s_.Players);
-    const std::string seedingFile = SeedingFileName(t_->TournamentName);
-    if (!Saved(NamedResult(seedingFile, s_.dir.Write(seedingFile, FormatSeedingFile(pairing.Seeding)))) ||
-        !Saved(SaveBracket(s_.dir, paired)))
-        return;
+    if (!Saved(SavePlayoffDraw(s_.dir, paired, pairing.Seeding))) return;
     *t_ = std::move(paired);
     t_->QualificationShown = false;
     form_.List1 = pairing.List1;

@@ -259,12 +259,7 @@ void LocalWindow::ltmnu_match_Click() {
 
     // An earlier tournament of this day leaves its playoff and seeding
     // files behind; they belong to it, not to the new one.
-    for (const std::string& old : {PlayoffFileName(made.TournamentName), SeedingFileName(made.TournamentName)}) {
-        if (s_.dir.Exists(old) && !Saved(NamedResult(old, s_.dir.Remove(old)))) return;
-    }
-    if (!Saved(SaveHeader(s_.dir, made)) || !Saved(SaveGroupTable(s_.dir, made)) ||
-        !Saved(SaveMatchTable(s_.dir, made)))
-        return;
+    if (!Saved(SaveNewTournament(s_.dir, made))) return;
     made.TournamentActive = true;
     *t_ = std::move(made);
     form_.next = LocalForm::Next::OpenManagementAndClose;

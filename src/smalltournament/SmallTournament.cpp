@@ -107,6 +107,21 @@ IoResult SaveBracket(DataDir& dir, const SmallTournament& t) {
     return WriteNamed(dir, PlayoffFileName(t.TournamentName), FormatBracket(t));
 }
 
+IoResult SaveNewTournament(DataDir& dir, const SmallTournament& t) {
+    const std::string header = HeaderFileName(t.TournamentName);
+    return NamedResult(header, dir.ChangeTogether({{header, FormatHeader(t.Header)},
+                                                   {GroupFileName(t.TournamentName), FormatGroupTable(t)},
+                                                   {MatchFileName(t.TournamentName), FormatMatchTable(t)}},
+                                                  {{PlayoffFileName(t.TournamentName), ""},
+                                                   {SeedingFileName(t.TournamentName), ""}}));
+}
+
+IoResult SavePlayoffDraw(DataDir& dir, const SmallTournament& t, const SeedingFile& seeding) {
+    const std::string file = SeedingFileName(t.TournamentName);
+    return NamedResult(file, dir.WriteTogether({{file, FormatSeedingFile(seeding)},
+                                                {PlayoffFileName(t.TournamentName), FormatBracket(t)}}));
+}
+
 bool LoadHeader(const DataDir& dir, SmallTournament& t, const std::string& name) {
     const std::string upper = ToUpper(name);
     const auto bytes = dir.Read(HeaderFileName(upper));

@@ -111,6 +111,12 @@ IoResult SaveHeader(DataDir& dir, const SmallTournament& t);
 IoResult SaveMatchTable(DataDir& dir, const SmallTournament& t);
 IoResult SaveGroupTable(DataDir& dir, const SmallTournament& t);
 IoResult SaveBracket(DataDir& dir, const SmallTournament& t);
+// A new tournament's header, group and match files as one change, which also
+// removes playoff and seeding files an earlier tournament of its name left.
+IoResult SaveNewTournament(DataDir& dir, const SmallTournament& t);
+struct SeedingFile;
+// The seeding and playoff files of a drawn playoff as one change.
+IoResult SavePlayoffDraw(DataDir& dir, const SmallTournament& t, const SeedingFile& seeding);
 
 // Reads the header file of `name`; on success the tournament takes the
 // upper-cased name and becomes active. False on any read error.

@@ -15,11 +15,13 @@ IoResult SaveStatsFile(AppState& s) {
     return s.dir.Write(StatsFileName, FormatStatsFile(s.Stats, s.Players.PlayerCount));
 }
 
-IoResult SavePlayerAndStatsFiles(AppState& s) {
+std::vector<FileBytes> PlayerAndStatsFiles(AppState& s) {
     std::vector<FileBytes> files{{PlayerFileName, FormatPlayerFile(s.Players)}};
     if (s.Players.PlayerCount > 0) files.push_back({StatsFileName, FormatStatsFile(s.Stats, s.Players.PlayerCount)});
-    return s.dir.WriteTogether(files);
+    return files;
 }
+
+IoResult SavePlayerAndStatsFiles(AppState& s) { return s.dir.WriteTogether(PlayerAndStatsFiles(s)); }
 
 bool ReportWrite(AppState& s, const IoResult& r) {
     if (r.ok) return true;

@@ -50,6 +50,8 @@ IoResult SaveStatsFile(AppState& s);
 // Both files as one change (only the player file while PlayerCount is 0 or
 // less): both are replaced, or neither.
 IoResult SavePlayerAndStatsFiles(AppState& s);
+// The bytes of those two files, for a change that writes more files with them.
+std::vector<FileBytes> PlayerAndStatsFiles(AppState& s);
 
 // Tells the user that a file could not be written; false when it failed.
 bool ReportWrite(AppState& s, const IoResult& r);

@@ -36,11 +36,6 @@ void ClearStatsFrom(RatingStats& stats, int sysId, int start) {
     for (int slot = 2; slot <= 13; ++slot) stats.At(slot, sysId) = 0;
 }
 
-// A file whose ".old" name is already taken stays where it is, in use.
-void MoveAside(DataDir& dir, const std::string& from, const std::string& to) {
-    if (dir.Exists(from) && !dir.Exists(to)) dir.Rename(from, to);
-}
-
 }  // namespace
 
 std::string CarryTotals(const TextOrNumber& held, int won, int drawn, int lost) {
@@ -137,27 +132,24 @@ bool NewYearConversion(AppState& s) {
     const RatingStats stats = s.Stats;
     const SetupRecord setup = s.Setup;
     ConvertPlayersToNewYear(s, carry);
-    bool playersWritten = false, statsWritten = false;
-    bool ok =
-        (playersWritten = static_cast<bool>(SavePlayerFile(s))) && (statsWritten = static_cast<bool>(SaveStatsFile(s)));
-    if (ok) {
-        ++s.Setup.RatingYear;
-        ok = static_cast<bool>(SaveSetupFile(s));
-    }
-    if (!ok) {
-        // Back to the old year in memory and on disk, so that nothing later
-        // writes a half-converted store over the old files.
+    ++s.Setup.RatingYear;
+    // The three files change as one: a crash midway never leaves the new
+    // year's players beside the old year's setup, or the other way round.
+    std::vector<FileBytes> files = PlayerAndStatsFiles(s);
+    files.push_back({SetupFileName, FormatSetupFile(s.Setup)});
+    if (const IoResult r = s.dir.WriteTogether(files); !r) {
+        // Back to the old year in memory, so that nothing later writes a
+        // half-converted store over the old files.
         s.Players = players;
         s.Stats = stats;
         s.Setup = setup;
-        if (playersWritten) SavePlayerFile(s);
-        if (statsWritten) SaveStatsFile(s);
         s.dialogs.Beep();
         s.dialogs.Message(
             "Error occurred during conversion.\r"
             "Please restore your backup of the following files:\r"
             "'player.kvl', 'ratstat.kvl' and rfast.kvl'.\r"
-            "Please contact the author if this happens again.");
+            "Please contact the author if this happens again.\r\r" +
+            r.error + "\rNone of the three files has been changed.");
         return false;
     }
     s.RankingCache.Clear();
@@ -202,44 +194,43 @@ bool ChangeRatingsToDefault(AppState& s) {
         return false;
     }
 
+    const PlayerTable players = s.Players;
+    const RatingStats stats = s.Stats;
+    const SetupRecord setup = s.Setup;
     ResetPlayersToDefault(s);
-    std::vector<std::string> failed;
-    auto note = [&failed](const IoResult& r) {
-        if (!r) failed.push_back(r.error);
-        return r.ok;
-    };
-    if (note(SavePlayerFile(s))) {
-        // Read back as at start-up, so that the table holds what the file holds.
-        if (const auto bytes = s.dir.Read(PlayerFileName)) {
-            PlayerTable reread;
-            if (ParsePlayerFile(*bytes, reread) == PlayerFileLoad::Ok) s.Players = reread;
-        }
-    }
-    note(SaveStatsFile(s));
-    note(WriteRegisterPlaceholder(s.dir, year, RegisterPlaceholderReset));
     s.Setup.DuelCount = 0;
-    note(SaveSetupFile(s));
-    s.RankingCache.Clear();
-    if (s.Players.ActiveCount > 0) s.AverageRating = s.Setup.DefaultRating;
+    // The store files, the register and the year's results change as one:
+    // the results go aside only together with the ratings they were
+    // calculated into, and a crash midway is finished at the next start.
+    std::vector<FileBytes> files = PlayerAndStatsFiles(s);
+    files.push_back({RegisterFileName(year), FormatRegisterPlaceholder(RegisterPlaceholderReset)});
+    files.push_back({SetupFileName, FormatSetupFile(s.Setup)});
+    std::vector<FileMove> moves;
+    // A file whose ".old" name is already taken stays where it is, in use.
+    const auto aside = [&](const std::string& from, const std::string& to) {
+        if (s.dir.Exists(from) && !s.dir.Exists(to)) moves.push_back({from, to});
+    };
+    for (int month = 1; month <= 12; ++month) aside(MonthFileName(year, month), "rs" + y + TwoDigitMonth(month) + ".old");
+    aside(OldRankingFileName, "orank.old");
+    const IoResult written = s.dir.ChangeTogether(files, moves);
     s.dialogs.Busy(false);
-
-    // The results go aside only once the new store files are in place: a
-    // change that could not be written leaves the year's results where they
-    // were, beside the files they were calculated into.
-    if (failed.empty()) {
-        for (int month = 1; month <= 12; ++month)
-            MoveAside(s.dir, MonthFileName(year, month), "rs" + y + TwoDigitMonth(month) + ".old");
-        MoveAside(s.dir, OldRankingFileName, "orank.old");
-    }
-    if (!failed.empty()) {
-        std::string text = "The change of ratings to default is not complete.\rThese files could not be written:";
-        for (const std::string& why : failed) text += "\r" + why;
-        text += "\r\rThe previous files of players and statistics are kept under '.old' names;"
-                "\rthe month files are left in place.";
+    if (!written) {
+        s.Players = players;
+        s.Stats = stats;
+        s.Setup = setup;
         s.dialogs.Beep();
-        s.dialogs.Message(text, Buttons::Ok, Icon::Exclamation, "Change ratings to default");
+        s.dialogs.Message("The ratings have not been changed to default:\r" + written.error +
+                              "\r\rNo file of players, statistics, results or setup has been changed.",
+                          Buttons::Ok, Icon::Exclamation, "Change ratings to default");
         return false;
     }
+    // Read back as at start-up, so that the table holds what the file holds.
+    if (const auto bytes = s.dir.Read(PlayerFileName)) {
+        PlayerTable reread;
+        if (ParsePlayerFile(*bytes, reread) == PlayerFileLoad::Ok) s.Players = reread;
+    }
+    s.RankingCache.Clear();
+    if (s.Players.ActiveCount > 0) s.AverageRating = s.Setup.DefaultRating;
     s.dialogs.Message("Operation successfully completed");
     return true;
 }

@@ -246,23 +246,10 @@ TEST(AddTournament, SmallTournamentFileIsRegisteredUnchanged) {
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"RKVLLT261101\"\r\n");
 }
 
-namespace {
-// A directory whose rewrite of one file fails.
-class FailingRewrite : public FsDataDir {
-public:
-    using FsDataDir::FsDataDir;
-    IoResult Write(const std::string& name, const std::string& bytes) override {
-        if (CompareNoCase(name, failing) == 0) return IoResult::Fail("disk full");
-        return FsDataDir::Write(name, bytes);
-    }
-    std::string failing;
-};
-}  // namespace
-
 TEST(AddTournament, AFailedRewriteKeepsTheResults) {
     TournamentFixture f;
-    FailingRewrite dir(f.tmp.str());
-    dir.failing = "RZEP1234.DAT";
+    FailingDataDir dir(f.tmp.str());
+    dir.failWriteOf = "RZEP1234.DAT";
     AppState s(dir, f.dialogs, f.clock, f.random, f.printer);
     s.Setup = f.state.Setup;
     s.Players = f.state.Players;

@@ -227,26 +227,13 @@ TEST(ImportResults, CorrectionModeCorrectsTogglesDeletesAndSaves) {
     EXPECT_EQ(k.option, CcOption::FileOverview);
 }
 
-namespace {
-// A directory in which one file cannot be written.
-class FailingMonth : public FsDataDir {
-public:
-    using FsDataDir::FsDataDir;
-    IoResult Write(const std::string& name, const std::string& bytes) override {
-        if (CompareNoCase(name, failing) == 0) return IoResult::Fail("disk full");
-        return FsDataDir::Write(name, bytes);
-    }
-    std::string failing;
-};
-}  // namespace
-
 TEST(ImportResults, AFailedWriteChangesNoMonthFile) {
     TempDir tmp;
-    FailingMonth dir(tmp.str());
+    FailingDataDir dir(tmp.str());
     const std::string january = "\"20260105\",\"1\",\"2\",\" \"\r\n";
     tmp.Put("RS202601.DAT", january);
     tmp.Put("RS202607.DAT", "");
-    dir.failing = "RS202606.DAT";
+    dir.failWriteOf = "RS202606.DAT";
     const Lines lines = {"20260110         1         2  1 ", "20260310         1         2  0 ",
                          "20261210         1         2  2 "};
     const IoResult io = WriteImportedResults(dir, 2026, lines);
@@ -256,7 +243,7 @@ TEST(ImportResults, AFailedWriteChangesNoMonthFile) {
     EXPECT_EQ(tmp.Get("RS202607.DAT"), "");
     for (int m : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(tmp.Has(MonthFileName(2026, m))) << m;
 
-    dir.failing.clear();
+    dir.failWriteOf.clear();
     ASSERT_TRUE(WriteImportedResults(dir, 2026, lines));
     EXPECT_EQ(tmp.Get("RS202601.DAT"), january + "\"20260110\",1,2,\" \"\r\n");
     EXPECT_EQ(tmp.Get("RS202603.DAT"), "\"20260310\",1,2,\"X\"\r\n");

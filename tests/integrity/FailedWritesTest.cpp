@@ -6,15 +6,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 
 #include "controlcentre/ControlCentre.h"
+#include "controlcentre/ImportFile.h"
+#include "preregistration/Workfile.h"
 #include "lists/PrintList.h"
 #include "players/PlayerMaintenance.h"
 #include "ratings/CalculateRatings.h"
 #include "results/MonthFile.h"
 #include "shell/SetupWindowRules.h"
+#include "smalltournament/LocalWindow.h"
 #include "store/Text.h"
 #include "support/Doubles.h"
 #include "utilities/Transactions.h"
@@ -41,6 +46,17 @@ struct ClubOnDisk : Fixture {
         tmp.Put("ZEPR2026.DAT", "\"RZEP0001.DAT\"\r\n");
         tmp.Put("RZEP0001.DAT", "\"kontrol\"\r\n\"20260420\"\r\n\"12345\",\"23456\",1,2,\" \"\r\n");
         tmp.Put("orank.kvl", "#2026-11-30#\r\n3\r\n2\r\n1\r\n");
+        // An RZEP file of two known players, dated in the rating year, with
+        // the ZEP files it belongs to; validating it rewrites it.
+        tmp.Put("1234fast.dat", "\"Open\",\"Club\",1,4,5,6,7,8,9,64,11,12,0,14,15,\"x\",17,18,19,20,\"y\",22,23,0\r\n");
+        tmp.Put("1234delt.dat", "1,\"Anna\",0,0,0,12345\r\n2,\"Cleo\",0,0,0,23456\r\n");
+        tmp.Put("rzep1234.dat", "\"20261120\"\r\n12345,23456,1,2,\" \"\r\n");
+        tmp.Put("LT261216sepo", "1\r\n");  // left by an earlier small tournament of the day
+        tmp.Put("import.txt", "20261202,1,2,2\r\n20261105,12345,3,0\r\n");  // results to import
+        using namespace std::chrono;
+        std::filesystem::last_write_time(tmp.path() / "rzep1234.dat",
+                                         std::chrono::file_clock::from_sys(time_point_cast<system_clock::duration>(
+                                             sys_days{year{2026} / 6 / 15})));
     }
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> out;
@@ -60,7 +76,19 @@ struct WriteCase {
     Date today;
     const char* file;  // the file the message must name
     std::function<void(ClubOnDisk&)> act;
+    const char* onlyFails = nullptr;  // only the writes of this file fail
+    bool appends = false;             // the write appends to an existing file
 };
+
+void AddRzep(ClubOnDisk& f) {
+    ControlCentre cc(f.state);
+    cc.Form_Load();
+    cc.Option_Click(CcOption::AddTournament);
+    const auto& l = cc.Form().List3.lines;
+    const auto at = std::find(l.begin(), l.end(), "RZEP-1234.DAT");
+    ASSERT_NE(at, l.end());
+    cc.List3_DblClick(static_cast<int>(at - l.begin()));
+}
 
 }  // namespace
 
@@ -85,7 +113,8 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
              w.SetField(PlayerField::text4, "54321");
              w.SetField(PlayerField::Text5, "1600");
              w.Command1_Click();
-         }},
+         },
+         nullptr, true},
         {"player file on leaving the player window", dec, "player.kvl",
          [](ClubOnDisk& f) {
              PlayerMaintenance w(f.state);
@@ -124,6 +153,36 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
              NewYearConversion(f.state);
          }},
         {"change of ratings to default", dec, ".kvl", [](ClubOnDisk& f) { ChangeRatingsToDefault(f.state); }},
+        {"tournament file rewritten and registered (RZEP second pass)", dec, "rzep1234.dat",
+         [](ClubOnDisk& f) { AddRzep(f); }},
+        // The rewritten file waits until the register can take it too.
+        {"register of an added tournament", dec, "ZEPR2026.DAT",
+         [](ClubOnDisk& f) { AddRzep(f); }, "ZEPR2026.DAT"},
+        {"register of a removed tournament", dec, "ZEPR2026.DAT",
+         [](ClubOnDisk& f) {
+             ControlCentre cc(f.state);
+             cc.Form_Load();
+             cc.Option_Click(CcOption::RemoveTournament);
+             cc.List1_DblClick();
+         }},
+        {"month files of an import", dec, "RS2026",
+         [](ClubOnDisk& f) {
+             f.dialogs.answers = {Answer::Ok, Answer::Yes, Answer::No};
+             f.dialogs.fileNames = {(f.tmp.path() / "import.txt").string()};
+             ControlCentre cc(f.state);
+             cc.Form_Load();
+             cc.Option_Click(CcOption::AddResultsFromFile);
+         }},
+        {"files of a new small tournament", dec, "LT261216fast",
+         [](ClubOnDisk& f) {
+             for (const char* name : {"Dora", "Emil", "Fred", "Gina", "Hugo"}) f.AddPlayer(name);
+             LocalWindow w(f.state, nullptr);
+             w.Form_Load();
+             for (int i = 0; i < 8; ++i) w.List9_Click(i);
+             w.ltmnu_groups_Click();
+             f.dialogs.answers = {Answer::Ok, Answer::No};
+             w.ltmnu_match_Click();
+         }},
     };
     // With room on the disk each case writes, so that the failing run below
     // shows a write that was refused, not one that never came.
@@ -136,29 +195,53 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
         for (const auto& m : f.dialogs.shown) all += "[" + m.text + "] ";
         EXPECT_NE(f.Files(), before) << "nothing was written: " << all;
     }
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        ClubOnDisk f(c.today);
-        const auto before = f.Files();
-        f.dialogs.shown.clear();
-        f.dir.failWrites = true;
-        f.dir.failAppends = true;
-        c.act(f);
+    // A full disk; a read-only folder, where nothing can be created, renamed
+    // or removed; a read-only file, which cannot be appended to (a whole-file
+    // write replaces it, as the folder allows).
+    enum class Mode { FullDisk, ReadOnlyFolder, ReadOnlyFile };
+    for (const Mode mode : {Mode::FullDisk, Mode::ReadOnlyFolder, Mode::ReadOnlyFile}) {
+        const std::string reason = mode == Mode::FullDisk ? "No space left on device" : "Permission denied";
+        for (const auto& c : cases) {
+            if (mode == Mode::ReadOnlyFile && !c.appends) continue;
+            if (mode != Mode::FullDisk && c.onlyFails) continue;
+            SCOPED_TRACE(std::string(c.kind) + (mode == Mode::FullDisk         ? ", full disk"
+                                                : mode == Mode::ReadOnlyFolder ? ", read-only folder"
+                                                                               : ", read-only file"));
+            ClubOnDisk f(c.today);
+            const auto before = f.Files();
+            f.dialogs.shown.clear();
+            f.dir.failReason = reason;
+            if (c.onlyFails) {
+                f.dir.failWriteOf = c.onlyFails;
+            } else if (mode == Mode::ReadOnlyFolder) {
+                f.dir.readOnlyFolder = true;
+            } else {
+                f.dir.failWrites = mode == Mode::FullDisk;
+                f.dir.failAppends = true;
+            }
+            c.act(f);
 
-        const auto after = f.Files();
-        for (const auto& [name, bytes] : before) {
-            ASSERT_TRUE(after.count(name)) << name << " is gone";
-            EXPECT_EQ(after.at(name), bytes) << name << " changed";
+            const auto after = f.Files();
+            for (const auto& [name, bytes] : before) {
+                ASSERT_TRUE(after.count(name)) << name << " is gone";
+                EXPECT_EQ(after.at(name), bytes) << name << " changed";
+            }
+            for (const auto& [name, bytes] : after)
+                if (!before.count(name))
+                    ADD_FAILURE() << name << " was made";
+            bool named = false;
+            for (const auto& m : f.dialogs.shown) {
+                named = named || (Mentions(m.text, c.file) && Mentions(m.text, reason));
+                EXPECT_FALSE(Mentions(m.text, "success")) << m.text;
+                EXPECT_FALSE(Mentions(m.text, "Transaction deleted")) << m.text;
+                EXPECT_FALSE(Mentions(m.text, "validated and added")) << m.text;
+                EXPECT_FALSE(Mentions(m.text, " is removed from")) << m.text;
+                EXPECT_FALSE(Mentions(m.text, "OK, ")) << m.text;
+            }
+            std::string all;
+            for (const auto& m : f.dialogs.shown) all += "[" + m.text + "] ";
+            EXPECT_TRUE(named) << "no message names the file and the reason: " << all;
         }
-        bool named = false;
-        for (const auto& m : f.dialogs.shown) {
-            named = named || (Mentions(m.text, c.file) && Mentions(m.text, "No space left on device"));
-            EXPECT_FALSE(Mentions(m.text, "success")) << m.text;
-            EXPECT_FALSE(Mentions(m.text, "Transaction deleted")) << m.text;
-        }
-        std::string all;
-        for (const auto& m : f.dialogs.shown) all += "[" + m.text + "] ";
-        EXPECT_TRUE(named) << "no message names the file and the reason: " << all;
     }
 }
 
@@ -191,6 +274,8 @@ TEST(FullDisk, RealFullFileSystemKeepsEveryFile) {
     ASSERT_TRUE(SavePlayerFile(state));
     ASSERT_TRUE(SaveStatsFile(state));
     ASSERT_TRUE(AppendResultRecord(dir, 2026, 3, ResultRecord::Keyboard("20260305", "1", "2", false)));
+    const std::string workfile = (dirPath / "players.wrk").string();
+    ASSERT_TRUE(WriteWorkfile(workfile, "\"Player 1\"\r\n"));
 
     // Fill the file system to its last byte.
     {
@@ -208,7 +293,8 @@ TEST(FullDisk, RealFullFileSystemKeepsEveryFile) {
         }
     }
     std::map<std::string, std::string> before;
-    for (const char* name : {"rfast.kvl", "player.kvl", "ratstat.kvl", "RS202603.DAT"}) before[name] = *dir.Read(name);
+    for (const char* name : {"rfast.kvl", "player.kvl", "ratstat.kvl", "RS202603.DAT", "players.wrk"})
+        before[name] = *dir.Read(name);
 
     // Whole-file replacements fail and keep the old file.
     state.Setup.ListName = "Another list";
@@ -222,15 +308,67 @@ TEST(FullDisk, RealFullFileSystemKeepsEveryFile) {
     for (int i = 0; i < 400; ++i) many += FormatResultRecord(ResultRecord::Imported("20260306", 1, 2, false));
     EXPECT_FALSE(ReportWrite(state, dir.Append("RS202603.DAT", many)));
 
+    // Files changed together (the calculation's pair, an import's months)
+    // and a workfile.
+    EXPECT_FALSE(ReportWrite(state, SavePlayerAndStatsFiles(state)));
+    const MembershipIndex members(state.Players);
+    const ImportRules rules{2026, "20261216", 3, &members};
+    EXPECT_FALSE(ReportWrite(
+        state, WriteImportedResults(dir, 2026,
+                                    {MakeImportLine("20260306", "1", "2", "1", rules),
+                                     MakeImportLine("20260707", "2", "3", "0", rules)})));
+    std::string names;
+    for (int i = 0; i < 300; ++i) names += "\"Player " + std::to_string(i) + "\"\r\n";
+    EXPECT_FALSE(ReportWrite(state, WriteWorkfile(workfile, names)));
+
     for (const auto& [name, bytes] : before) EXPECT_EQ(*dir.Read(name), bytes) << name;
-    ASSERT_EQ(dialogs.shown.size(), 4u);
-    const char* named[] = {"rfast.kvl", "player.kvl", "ratstat.kvl", "RS202603.DAT"};
-    for (size_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(dir.Exists("RS202607.DAT")) << "no month of the import was written";
+    const char* named[] = {"rfast.kvl",  "player.kvl", "ratstat.kvl", "RS202603.DAT",
+                           "player.kvl", "RS2026",     "players.wrk"};
+    ASSERT_EQ(dialogs.shown.size(), std::size(named));
+    for (size_t i = 0; i < std::size(named); ++i) {
         EXPECT_TRUE(Mentions(dialogs.shown[i].text, named[i])) << dialogs.shown[i].text;
         EXPECT_TRUE(Mentions(dialogs.shown[i].text, "No space left on device")) << dialogs.shown[i].text;
     }
     for (const auto& e : std::filesystem::directory_iterator(dirPath))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
+    EXPECT_FALSE(dir.Exists(FsDataDir::JournalName));
     std::filesystem::remove(dirPath / "filler");
     std::filesystem::remove(dirPath / "filler2");
+}
+
+// A folder on a file system mounted read-only, holding the files the full-disk
+// test left (scripts/full-disk.sh remounts it so): root cannot write there
+// either. Every kind of write fails, names the file and keeps every file.
+TEST(ReadOnlyDisk, EveryWriteFailsAndKeepsEveryFile) {
+    const char* where = std::getenv("DORKAT_READ_ONLY_DIR");
+    if (!where || !*where) GTEST_SKIP() << "DORKAT_READ_ONLY_DIR not set";
+    FsDataDir dir(where);
+    ScriptedDialogs dialogs;
+    FixedClock clock(Date{2026, 12, 16});
+    ScriptedRandom random;
+    RecordingPrinter printer;
+    AppState state(dir, dialogs, clock, random, printer);
+    std::map<std::string, std::string> before;
+    for (const auto& name : dir.List()) before[name] = *dir.Read(name);
+    ASSERT_TRUE(before.count("player.kvl") && before.count("RS202603.DAT")) << "run the full-disk test first";
+    ASSERT_TRUE(ParseSetupFile(before["rfast.kvl"], state.Setup));
+    ASSERT_EQ(ParsePlayerFile(before["player.kvl"], state.Players), PlayerFileLoad::Ok);
+
+    state.Setup.ListName = "Another list";
+    EXPECT_FALSE(ReportWrite(state, SaveSetupFile(state)));
+    EXPECT_FALSE(ReportWrite(state, AppendResultRecord(dir, 2026, 3, ResultRecord::Keyboard("20260307", "1", "2", false))));
+    EXPECT_FALSE(ReportWrite(state, SavePlayerAndStatsFiles(state)));
+    EXPECT_FALSE(ReportWrite(state, dir.ChangeTogether({{"player.kvl", "new"}}, {{"RS202603.DAT", "rs202603.old"}})));
+    EXPECT_FALSE(ReportWrite(state, WriteWorkfile((std::filesystem::path(where) / "players.wrk").string(), "x\r\n")));
+
+    std::map<std::string, std::string> after;
+    for (const auto& name : dir.List()) after[name] = *dir.Read(name);
+    EXPECT_EQ(after, before);
+    const char* named[] = {"rfast.kvl", "RS202603.DAT", "player.kvl", "player.kvl", "players.wrk"};
+    ASSERT_EQ(dialogs.shown.size(), std::size(named));
+    for (size_t i = 0; i < std::size(named); ++i) {
+        EXPECT_TRUE(Mentions(dialogs.shown[i].text, named[i])) << dialogs.shown[i].text;
+        EXPECT_TRUE(Mentions(dialogs.shown[i].text, "Read-only file system")) << dialogs.shown[i].text;
+    }
 }

@@ -115,6 +115,48 @@ TEST(FsDataDirSafety, AChangeCutOffAtStartIsFinishedOrUndone) {
     EXPECT_EQ(tmp.Get("player.kvl"), "new players");
 }
 
+TEST(FsDataDirSafety, RenamesAndRemovalsBelongToTheChange) {
+    test::TempDir tmp;
+    FsDataDir dir(tmp.str());
+    tmp.Put("player.kvl", "old players");
+    tmp.Put("RS202601.DAT", "january");
+    tmp.Put("RS202602.DAT", "february");
+    tmp.Put("LT261216seed", "seeding");
+    ASSERT_TRUE(dir.ChangeTogether({{"player.kvl", "new players"}},
+                                   {{"rs202601.dat", "rs202601.old"}, {"RS202605.DAT", "rs202605.old"}, {"LT261216seed", ""}}));
+    EXPECT_EQ(tmp.Get("player.kvl"), "new players");
+    EXPECT_EQ(tmp.Get("rs202601.old"), "january");
+    EXPECT_FALSE(tmp.Has("RS202601.DAT"));
+    EXPECT_FALSE(tmp.Has("LT261216seed"));
+    EXPECT_FALSE(tmp.Has("rs202605.old")) << "a file that is not there is passed over";
+    EXPECT_EQ(dir.List().size(), 3u) << "no journal or temporary file left";
+
+    // Cut off after the journal, with the first rename made: the start-up
+    // step makes the rest, and making a step again changes nothing.
+    tmp.Put("player.kvl.9-0.tmp~", "newer players");
+    tmp.Put("RS202603.DAT", "march");
+    tmp.Put("RS202604.DAT", "april");
+    tmp.Put("rs202603.old", "march");
+    std::filesystem::remove(tmp.path() / "RS202603.DAT");
+    tmp.Put(FsDataDir::JournalName,
+            "player.kvl.9-0.tmp~\tplayer.kvl\nmove\tRS202603.DAT\trs202603.old\nmove\tRS202604.DAT\trs202604.old\n"
+            "remove\tRS202602.DAT\nmove\t../x\ty\n");
+    ASSERT_TRUE(dir.FinishInterruptedWrites());
+    EXPECT_EQ(tmp.Get("player.kvl"), "newer players");
+    EXPECT_EQ(tmp.Get("rs202603.old"), "march");
+    EXPECT_EQ(tmp.Get("rs202604.old"), "april");
+    EXPECT_FALSE(tmp.Has("RS202604.DAT"));
+    EXPECT_FALSE(tmp.Has("RS202602.DAT"));
+    EXPECT_FALSE(tmp.Has(FsDataDir::JournalName));
+
+    // A failed write makes none of the moves.
+    fs::create_directory(tmp.path() / "ratstat.kvl");
+    tmp.Put("RS202606.DAT", "june");
+    EXPECT_FALSE(dir.ChangeTogether({{"ratstat.kvl", "stats"}}, {{"RS202606.DAT", "rs202606.old"}}));
+    EXPECT_TRUE(tmp.Has("RS202606.DAT"));
+    EXPECT_FALSE(tmp.Has("rs202606.old"));
+}
+
 TEST(ChosenFiles, WriteAtomicallyAndReadWithTheReason) {
     test::TempDir tmp;
     const std::string path = (tmp.path() / "list.txt").string();

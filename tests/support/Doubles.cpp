@@ -111,16 +111,31 @@ std::string TempDir::Get(const std::string& name) const {
 bool TempDir::Has(const std::string& name) const { return fs::exists(path_ / name); }
 
 IoResult FailingDataDir::Write(const std::string& name, const std::string& bytes) {
-    if (failWrites || CompareNoCase(name, failWriteOf) == 0)
-        return IoResult::Fail("Cannot write " + Resolve(name) + ": No space left on device");
+    if (failWrites || readOnlyFolder || CompareNoCase(name, failWriteOf) == 0)
+        return IoResult::Fail("Cannot write " + Resolve(name) + ": " + failReason);
     return FsDataDir::Write(name, bytes);
 }
 
-IoResult FailingDataDir::WriteTogether(const std::vector<FileBytes>& files) {
+IoResult FailingDataDir::WriteTogether(const std::vector<FileBytes>& files) { return ChangeTogether(files, {}); }
+
+IoResult FailingDataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
     for (const auto& f : files)
-        if (failWrites || CompareNoCase(f.name, failWriteOf) == 0)
-            return IoResult::Fail("Cannot write " + Resolve(f.name) + ": No space left on device");
-    return FsDataDir::WriteTogether(files);
+        if (failWrites || readOnlyFolder || CompareNoCase(f.name, failWriteOf) == 0)
+            return IoResult::Fail("Cannot write " + Resolve(f.name) + ": " + failReason);
+    for (const auto& m : moves)
+        if (readOnlyFolder && Exists(m.from))
+            return IoResult::Fail("Cannot rename " + m.from + ": " + failReason);
+    return FsDataDir::ChangeTogether(files, moves);
+}
+
+IoResult FailingDataDir::Rename(const std::string& from, const std::string& to) {
+    if (readOnlyFolder) return IoResult::Fail("Cannot rename " + from + " to " + to + ": " + failReason);
+    return FsDataDir::Rename(from, to);
+}
+
+IoResult FailingDataDir::Remove(const std::string& name) {
+    if (readOnlyFolder) return IoResult::Fail("Cannot delete " + name + ": " + failReason);
+    return FsDataDir::Remove(name);
 }
 
 ReadResult FailingDataDir::Read(const std::string& name) const {
@@ -129,7 +144,7 @@ ReadResult FailingDataDir::Read(const std::string& name) const {
 }
 
 IoResult FailingDataDir::Append(const std::string& name, const std::string& bytes) {
-    if (failAppends) return IoResult::Fail("Cannot write " + Resolve(name) + ": No space left on device");
+    if (failAppends || readOnlyFolder) return IoResult::Fail("Cannot write " + Resolve(name) + ": " + failReason);
     return FsDataDir::Append(name, bytes);
 }
 

@@ -107,6 +107,9 @@ public:
     using FsDataDir::FsDataDir;
     IoResult Write(const std::string& name, const std::string& bytes) override;
     IoResult WriteTogether(const std::vector<FileBytes>& files) override;
+    IoResult ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) override;
+    IoResult Rename(const std::string& from, const std::string& to) override;
+    IoResult Remove(const std::string& name) override;
     IoResult Append(const std::string& name, const std::string& bytes) override;
     // Files that are there but cannot be read.
     ReadResult Read(const std::string& name) const override;
@@ -115,6 +118,11 @@ public:
     std::string failWriteOf;
     bool failAppends = false;
     bool failReads = false;
+    // What a failed write says: a full disk, or "Permission denied" for a
+    // read-only file or folder (the tests run as root, whom the permission
+    // bits do not stop). A read-only folder also refuses renames and removals.
+    std::string failReason = "No space left on device";
+    bool readOnlyFolder = false;
 };
 
 // An AppState over a temporary directory with scripted platform doubles.

@@ -147,30 +147,13 @@ TEST(YearEnd, NewYearConversionNeedsItsBackupCopy) {
     EXPECT_EQ(f.tmp.Get("player2026.kvl"), "an earlier copy");
 }
 
-namespace {
-// Refuses to write one file.
-class RefusingDir : public FsDataDir {
-public:
-    RefusingDir(std::string path, std::string refused) : FsDataDir(std::move(path)), refused_(std::move(refused)) {}
-    IoResult Write(const std::string& name, const std::string& bytes) override {
-        if (name == refused_) return IoResult::Fail("Cannot write " + name);
-        return FsDataDir::Write(name, bytes);
-    }
-
-private:
-    std::string refused_;
-};
-}  // namespace
-
 TEST(YearEnd, NewYearConversionThatCannotSaveLeavesTheOldYear) {
     YearEnd f;
     const std::string players = f.tmp.Get("player.kvl");
     const std::string stats = f.tmp.Get("ratstat.kvl");
-    RefusingDir dir(f.tmp.str(), SetupFileName);
-    AppState s(dir, f.dialogs, f.clock, f.random, f.printer);
-    s.Setup = f.state.Setup;
-    s.Players = f.state.Players;
-    s.Stats = f.state.Stats;
+    // Only the setup file cannot be written: the other two stay old as well.
+    f.dir.failWriteOf = SetupFileName;
+    AppState& s = f.state;
     f.dialogs.answers = {Answer::Yes, Answer::Ok};
     EXPECT_FALSE(NewYearConversion(s));
     EXPECT_EQ(f.dialogs.LastText().substr(0, 33), "Error occurred during conversion.");

@@ -185,13 +185,13 @@ void AddTournamentOption::AddTournamentFile() {
             form.List1.visible = false;
             form.List2.visible = false;
             const ValidatedTournament v = ValidateTournamentFile(*bytes, s.Players.PlayerCount, members);
-            if (!RewriteFile(file, *bytes, v.bytes)) {
+            if (!RewriteFile(file, *bytes, v.bytes, replace)) {
                 form.Label7.visible = false;
                 return End();
             }
             bypassed = v.bypassed;
             busy.Done();
-            return Register(file, replace, bypassed);
+            return Register(file, replace, bypassed, true);
         }
     }
     busy.Done();
@@ -206,13 +206,18 @@ void AddTournamentOption::AddTournamentFile() {
 
 // The file is rewritten whole; its former contents wait in the work file
 // until the new file stands complete, so that a failure never loses the
-// tournament's results.
-bool AddTournamentOption::RewriteFile(const std::string& file, const std::string& before, const std::string& bytes) {
+// tournament's results. The file and the register change as one, so that a
+// crash never leaves a rewritten file unregistered.
+bool AddTournamentOption::RewriteFile(const std::string& file, const std::string& before, const std::string& bytes,
+                                      bool replace) {
     AppState& s = State();
     DataDir& dir = s.dir;
+    const int year = s.Setup.RatingYear;
     if (dir.Exists(WorkFileName)) (void)dir.Remove(WorkFileName);
     IoResult io = dir.Write(WorkFileName, before);
-    if (io) io = dir.Write(file, bytes);
+    std::string registerBytes;
+    if (io) io = RegisterWithEntry(dir, year, file, replace, registerBytes);
+    if (io) io = dir.WriteTogether({{file, bytes}, {RegisterFileName(year), registerBytes}});
     if (io) {
         (void)dir.Remove(WorkFileName);
         return true;
@@ -231,11 +236,13 @@ bool AddTournamentOption::RewriteFile(const std::string& file, const std::string
     return false;
 }
 
-void AddTournamentOption::Register(const std::string& file, bool replace, int bypassed) {
+void AddTournamentOption::Register(const std::string& file, bool replace, int bypassed, bool written) {
     ControlCentreForm& form = Form();
     AppState& s = State();
     const int year = s.Setup.RatingYear;
-    const IoResult io = replace ? WriteRegister(s.dir, year, {file}) : AppendRegisterEntry(s.dir, year, file);
+    const IoResult io = written   ? IoResult{}
+                        : replace ? WriteRegister(s.dir, year, {file})
+                                  : AppendRegisterEntry(s.dir, year, file);
     form.Label7.visible = false;
     Repaint();
     if (!ReportWrite(s, io)) return End();

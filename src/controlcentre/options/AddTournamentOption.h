@@ -30,10 +30,11 @@ private:
     void AddTournamentFile();
     // False when the user gave up for want of the ZEP tournament files.
     bool ReadTournamentFiles(const std::string& file);
-    // `before`: the file as it was read for the pass.
-    bool RewriteFile(const std::string& file, const std::string& before, const std::string& bytes);
+    // `before`: the file as it was read for the pass. The register gets the
+    // file (alone when `replace`) in the same change.
+    bool RewriteFile(const std::string& file, const std::string& before, const std::string& bytes, bool replace);
     void ShowNonMatching(int occurrences);
-    void Register(const std::string& file, bool replace, int bypassed);
+    void Register(const std::string& file, bool replace, int bypassed, bool written = false);
     void End();
 
     std::string entry_;  // the List3 entry being added
