@@ -6,7 +6,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation fontconfig xvfb xauth ccache python3
-      desktop-file-utils appstream librsvg2-bin)
+      desktop-file-utils appstream librsvg2-bin
+      clang-format pkg-config libfontconfig-dev)
 pkgs+=("$@")  # extra packages a caller needs (the package script)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -8,6 +8,8 @@ jobs=${DORKAT_JOBS:-2}
 bash "$root/scripts/install-deps.sh"
 # The layers run one way: no include reaches up, no loop between folders.
 python3 "$root/scripts/layers.py" "$root/src"
+# Every C++ file is laid out as .clang-format says.
+bash "$root/scripts/format-check.sh"
 
 cmake --preset release -S "$root" -DDORKAT_WERROR=ON
 cmake --build "$root/build/release" -j "$jobs"

@@ -24,7 +24,7 @@
 
 #include "controlcentre/ui/dbListShow.h"
 #include "controlcentre/ui/dbRating.h"
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/DataDir.h"
 #include "platform/qt/QtText.h"
 #include "shell/ui/dbh.h"

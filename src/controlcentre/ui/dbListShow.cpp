@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 
 namespace dorkat {
 

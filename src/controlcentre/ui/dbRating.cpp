@@ -19,7 +19,7 @@
 
 #include "controlcentre/PlayerLists.h"
 #include "controlcentre/ui/dbListShow.h"
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/qt/QtText.h"
 
 namespace dorkat {

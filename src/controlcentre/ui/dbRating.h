@@ -2,7 +2,7 @@
 #include <QPointer>
 
 #include "controlcentre/ControlCentre.h"
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #pragma once
 #include "extras/RestoreWindow.h"
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 
 class QLineEdit;
 class QListWidget;

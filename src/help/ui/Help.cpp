@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "help/UserGuide.h"
 #include "platform/qt/QtText.h"
 

@@ -7,7 +7,7 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/qt/QtText.h"
 
 namespace dorkat {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 #include "lists/ListViewContent.h"
 
 class QLabel;

@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/qt/QtText.h"
 #include "store/AppState.h"
 

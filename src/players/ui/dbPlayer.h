@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 #include "players/PlayerMaintenance.h"
 
 class QCheckBox;

@@ -15,7 +15,7 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/qt/QtText.h"
 #include "store/AppState.h"
 #include "store/Text.h"

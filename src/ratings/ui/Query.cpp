@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/qt/QtText.h"
 #include "store/AppState.h"
 

@@ -14,7 +14,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/qt/QtText.h"
 #include "ratings/CalcWindowRules.h"
 

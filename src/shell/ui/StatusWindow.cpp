@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "shell/StatusSummary.h"
 #include "store/AppState.h"
 

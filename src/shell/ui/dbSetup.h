@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 #include "shell/SetupWindow.h"
 
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "shell/Startup.h"
-#include "gui/WindowHost.h"
+#include "gui/ui/WindowHost.h"
 
 class QMdiArea;
 class QMdiSubWindow;

@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 #include "smalltournament/LocalWindow.h"
 
 class QCheckBox;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "smalltournament/ui/ListLines.h"
 #include "smalltournament/ui/dbLocal.h"
 #include "store/AppState.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 #include "smalltournament/Local2Window.h"
 
 class QCheckBox;

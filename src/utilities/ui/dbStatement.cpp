@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/qt/QtText.h"
 
 namespace dorkat {

@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 #include "utilities/StatementWindow.h"
 
 class QListWidget;

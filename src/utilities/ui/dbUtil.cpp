@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "gui/Widgets.h"
+#include "gui/ui/Widgets.h"
 #include "platform/qt/QtText.h"
 #include "utilities/ui/dbStatement.h"
 

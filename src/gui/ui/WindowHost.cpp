@@ -1,4 +1,4 @@
-#include "gui/WindowHost.h"
+#include "gui/ui/WindowHost.h"
 
 #include <QObject>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "gui/WindowHost.h"
+#include "gui/ui/WindowHost.h"
 
 class QMdiSubWindow;
 
@@ -95,12 +95,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The visible, enabled control of this window whose access key is this
-    // key combination, if any.
-    QWidget* AccessKeyControl(const QKeyEvent& key) const;
     void SubWindowActivated(QMdiSubWindow* frame);
     void Leave();
 

@@ -1,4 +1,4 @@
-#include "gui/TaskWindow.h"
+#include "gui/ui/TaskWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -137,7 +137,6 @@ void TaskWindow::keyPressEvent(QKeyEvent* event) {
 
 // Access keys are handled by the window's AccessKeys object, which sees
 // the keys before the window's controls do.
-bool TaskWindow::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
 
 void TaskWindow::Leave() {
     if (left_) return;
