@@ -127,7 +127,9 @@ void BM_SortMonthLines(benchmark::State& state) {
         char buf[32];
         const unsigned kind = next() % 100;
         std::snprintf(buf, sizeof buf, "%02u%8u%8u%s", next() % 28 + 1, id(), id(),
-                      kind == 0 ? "x" : kind < 10 ? "X" : " ");
+                      kind == 0   ? "x"
+                      : kind < 10 ? "X"
+                                  : " ");
         lines.emplace_back(buf);
     }
     const std::vector<std::string_view> views(lines.begin(), lines.end());

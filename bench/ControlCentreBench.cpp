@@ -226,14 +226,16 @@ BENCHMARK(BM_TournamentSecondPass)->Unit(benchmark::kMillisecond)->Iterations(20
 void BM_TournamentSecondPassWithRewrite(benchmark::State& state) {
     FsDataDir& dir = Dir();
     const std::string original = *dir.Read("RZEP1234.DAT");
-    AgainstReading(state, "RZEP1234.DAT", [&] {
-        const ValidatedTournament v = SecondPass();
-        (void)dir.Write("zepturnwork", original);
-        (void)dir.Write("RZEP1234.DAT", v.bytes);
-        (void)dir.Remove("zepturnwork");
-    },
-    // Untimed: the next round starts from the ZEP program's file again.
-    [&] { (void)dir.Write("RZEP1234.DAT", original); });
+    AgainstReading(
+        state, "RZEP1234.DAT",
+        [&] {
+            const ValidatedTournament v = SecondPass();
+            (void)dir.Write("zepturnwork", original);
+            (void)dir.Write("RZEP1234.DAT", v.bytes);
+            (void)dir.Remove("zepturnwork");
+        },
+        // Untimed: the next round starts from the ZEP program's file again.
+        [&] { (void)dir.Write("RZEP1234.DAT", original); });
 }
 BENCHMARK(BM_TournamentSecondPassWithRewrite)->Unit(benchmark::kMillisecond)->Iterations(50);
 

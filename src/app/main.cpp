@@ -12,18 +12,18 @@
 #include <iostream>
 #include <memory>
 
-#include "platform/Clock.h"
-#include "platform/DataDir.h"
 #include "extras/BatchStatement.h"
 #include "extras/Export.h"
-#include "platform/DataDirLock.h"
 #include "lists/BatchPrint.h"
-#include "print/PrintPages.h"
+#include "platform/Clock.h"
+#include "platform/DataDir.h"
+#include "platform/DataDirLock.h"
 #include "platform/qt/FontNames.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrinter.h"
+#include "print/PrintPages.h"
 #include "ratings/BatchCalculate.h"
 #include "shell/ui/DataFolderSetup.h"
 #include "shell/ui/dbh.h"
@@ -64,26 +64,26 @@ bool WantsPdf(int argc, char** argv) {
 }
 
 void SetupParser(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Dorkat Ranking System: ratings and ranking lists of a club's players.\n"
-        "Without a command the program window opens on the data directory.\n\n"
-        "Commands:\n"
-        "  calculate [--from M] [--to M] [--take-over-lock]\n"
-        "                                  recalculate the ratings without a window\n"
-        "  print LIST (--pdf FILE | --text FILE)\n"
-        "                                  write a list as printed, without any dialog; LIST is\n"
-        "                                  ranking, master-id, master-membership, master-name,\n"
-        "                                  history-id or history-name. The text form is\n"
-        "                                  Windows-1252 with CR LF line ends and a form feed\n"
-        "                                  between pages.\n"
-        "  statement ID (--pdf FILE | --text FILE)\n"
-        "                                  the rating statement of a player (Sys Id or membership\n"
-        "                                  number): every rated duel of the year as the calculation\n"
-        "                                  applies it\n"
-        "  export LIST (--html FILE | --csv FILE)\n"
-        "                                  a list to publish, in UTF-8; LIST is ranking,\n"
-        "                                  master-name or history-name. Writes nothing in the\n"
-        "                                  data directory."));
+    parser.setApplicationDescription(
+        QStringLiteral("Dorkat Ranking System: ratings and ranking lists of a club's players.\n"
+                       "Without a command the program window opens on the data directory.\n\n"
+                       "Commands:\n"
+                       "  calculate [--from M] [--to M] [--take-over-lock]\n"
+                       "                                  recalculate the ratings without a window\n"
+                       "  print LIST (--pdf FILE | --text FILE)\n"
+                       "                                  write a list as printed, without any dialog; LIST is\n"
+                       "                                  ranking, master-id, master-membership, master-name,\n"
+                       "                                  history-id or history-name. The text form is\n"
+                       "                                  Windows-1252 with CR LF line ends and a form feed\n"
+                       "                                  between pages.\n"
+                       "  statement ID (--pdf FILE | --text FILE)\n"
+                       "                                  the rating statement of a player (Sys Id or membership\n"
+                       "                                  number): every rated duel of the year as the calculation\n"
+                       "                                  applies it\n"
+                       "  export LIST (--html FILE | --csv FILE)\n"
+                       "                                  a list to publish, in UTF-8; LIST is ranking,\n"
+                       "                                  master-name or history-name. Writes nothing in the\n"
+                       "                                  data directory."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Data directory (default: the current directory)."),
@@ -93,21 +93,21 @@ void SetupParser(QCommandLineParser& parser) {
                                      "tournament go (default: the folder A in the data directory, made when first "
                                      "needed)."),
                       QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("from"), QStringLiteral("calculate: first month (default 1)."),
-                      QStringLiteral("M")});
+    parser.addOption(
+        {QStringLiteral("from"), QStringLiteral("calculate: first month (default 1)."), QStringLiteral("M")});
     parser.addOption({QStringLiteral("to"), QStringLiteral("calculate: last month (default: the current month)."),
                       QStringLiteral("M")});
     parser.addOption({QStringLiteral("take-over-lock"),
                       QStringLiteral("calculate: take over the data directory's lock held from another computer "
                                      "(only when that copy is no longer running).")});
-    parser.addOption({QStringLiteral("pdf"), QStringLiteral("print: write the pages to this PDF file."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("text"), QStringLiteral("print: write the pages to this text file."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("html"), QStringLiteral("export: write the list as a web page."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("csv"), QStringLiteral("export: write the list for a spreadsheet."),
-                      QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("pdf"), QStringLiteral("print: write the pages to this PDF file."), QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("text"), QStringLiteral("print: write the pages to this text file."), QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("html"), QStringLiteral("export: write the list as a web page."), QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("csv"), QStringLiteral("export: write the list for a spreadsheet."), QStringLiteral("FILE")});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("calculate, print, statement or export, or nothing for the window."),
                                  QStringLiteral("[command]"));

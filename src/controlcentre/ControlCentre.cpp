@@ -112,12 +112,18 @@ bool ControlCentre::TakeListShowPlacement() {
 
 CcBox& ControlCentre::Box(int box) {
     switch (box) {
-        case 1: return form_.Text1;
-        case 2: return form_.Text2;
-        case 3: return form_.Text3;
-        case 4: return form_.Text4;
-        case 5: return form_.Text5;
-        default: return form_.Text6;
+        case 1:
+            return form_.Text1;
+        case 2:
+            return form_.Text2;
+        case 3:
+            return form_.Text3;
+        case 4:
+            return form_.Text4;
+        case 5:
+            return form_.Text5;
+        default:
+            return form_.Text6;
     }
 }
 

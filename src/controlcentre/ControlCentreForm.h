@@ -83,7 +83,7 @@ struct ControlCentreForm {
     CcLabel Label7, Label8;
     CcLabel Label9{"Save"};
     CcLabel Label10, Label11;  // the names of the players in Text4 and Text5
-    int label7Height = 300;  // twips
+    int label7Height = 300;    // twips
     std::string label7Font = "Courier New";
 
     CcButton Command1{"&Enter"};

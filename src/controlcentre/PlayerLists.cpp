@@ -56,10 +56,14 @@ std::vector<PlayerListLine> PlayerListLines(AppState& s, int listMode) {
 
 std::string PlayerListHeader(int listMode) {
     switch (listMode) {
-        case ListBySysId: return "  Id Name" + std::string(20, ' ') + "Rate   MbShip";
-        case ListByMembership: return "  MbShip   Id Name" + std::string(19, ' ') + " Rate";
-        case ListByName: return "Name" + std::string(22, ' ') + "Id Rate   MbShip";
-        default: return "Rank  Rate Name" + std::string(21, ' ') + "Id";
+        case ListBySysId:
+            return "  Id Name" + std::string(20, ' ') + "Rate   MbShip";
+        case ListByMembership:
+            return "  MbShip   Id Name" + std::string(19, ' ') + " Rate";
+        case ListByName:
+            return "Name" + std::string(22, ' ') + "Id Rate   MbShip";
+        default:
+            return "Rank  Rate Name" + std::string(21, ' ') + "Id";
     }
 }
 

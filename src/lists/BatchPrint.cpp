@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "lists/MasterLists.h"
-#include "platform/DataDir.h"
-#include "lists/RatingHistory.h"
 #include "lists/RankingList.h"
+#include "lists/RatingHistory.h"
+#include "platform/DataDir.h"
 #include "store/BatchSession.h"
 
 namespace dorkat {
@@ -26,8 +26,7 @@ std::optional<PrintKind> PrintKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<BatchPages> BuildBatchPages(const std::string& dirPath, PrintKind kind, Clock& clock,
-                                          std::ostream& err) {
+std::optional<BatchPages> BuildBatchPages(const std::string& dirPath, PrintKind kind, Clock& clock, std::ostream& err) {
     BatchSession session(dirPath, clock, err, "print");
     if (!session.Load(IsHistory(kind) ? StatsNeed::Optional : StatsNeed::None)) return std::nullopt;
     AppState& s = session.State();
@@ -39,9 +38,15 @@ std::optional<BatchPages> BuildBatchPages(const std::string& dirPath, PrintKind 
             out.pages = RankingListPages(s, RankingPrintOrder(s.Players), old ? &*old : nullptr);
             break;
         }
-        case PrintKind::MasterId: out.pages = MasterListPages(s, MasterOrder::BySysId); break;
-        case PrintKind::MasterMembership: out.pages = MasterListPages(s, MasterOrder::ByMembership); break;
-        case PrintKind::MasterName: out.pages = MasterListPages(s, MasterOrder::ByName); break;
+        case PrintKind::MasterId:
+            out.pages = MasterListPages(s, MasterOrder::BySysId);
+            break;
+        case PrintKind::MasterMembership:
+            out.pages = MasterListPages(s, MasterOrder::ByMembership);
+            break;
+        case PrintKind::MasterName:
+            out.pages = MasterListPages(s, MasterOrder::ByName);
+            break;
         case PrintKind::HistoryId:
         case PrintKind::HistoryName: {
             const int lastMonth = HistoryLastMonth(clock.Today(), s.Setup.RatingYear);

@@ -27,8 +27,7 @@ struct BatchPages {
 // old-ranking file can be read (which is never updated), the rating
 // history on its side from August on. nullopt, with the reason on err,
 // when the files do not allow it. Nothing in dir is written.
-std::optional<BatchPages> BuildBatchPages(const std::string& dir, PrintKind kind, Clock& clock,
-                                          std::ostream& err);
+std::optional<BatchPages> BuildBatchPages(const std::string& dir, PrintKind kind, Clock& clock, std::ostream& err);
 
 // Writes the pages in their text form; false, with the reason on err, when
 // the file cannot be written.

@@ -83,12 +83,12 @@ std::vector<std::string> MasterListPrintLines(const PlayerTable& players, Master
                                 RightAlign(p.Rating, 5) + Membership(p, 10) + RightAlign(p.Info, 14));
                 break;
             case MasterOrder::ByMembership:
-                lines.push_back(std::string(4, ' ') + Membership(p, 8) + "  " + NameFormat(p.Name) +
-                                RightAlign(id, 7) + RightAlign(p.Rating, 8));
+                lines.push_back(std::string(4, ' ') + Membership(p, 8) + "  " + NameFormat(p.Name) + RightAlign(id, 7) +
+                                RightAlign(p.Rating, 8));
                 break;
             case MasterOrder::ByName:
-                lines.push_back(std::string(4, ' ') + NameFormat(p.Name) + RightAlign(id, 6) +
-                                RightAlign(p.Rating, 7) + Membership(p, 11) + RightAlign(p.Info, 10));
+                lines.push_back(std::string(4, ' ') + NameFormat(p.Name) + RightAlign(id, 6) + RightAlign(p.Rating, 7) +
+                                Membership(p, 11) + RightAlign(p.Info, 10));
                 break;
         }
     }

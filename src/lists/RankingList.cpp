@@ -83,9 +83,8 @@ std::vector<int> RankingPrintOrder(const PlayerTable& players) {
         const PlayerRecord& p = players[id];
         if (!IsRanked(p)) continue;
         const Totals t = TotalsOf(p);
-        keys.push_back(RightAlign(p.Rating, 4) + RightAlign(t.won, 4) + RightAlign(t.drawn, 3) +
-                       RightAlign(t.lost, 4) + NameFormat(p.Name) + RightAlign(id, 4) +
-                       RightAlign(p.PlayerStatus, 2));
+        keys.push_back(RightAlign(p.Rating, 4) + RightAlign(t.won, 4) + RightAlign(t.drawn, 3) + RightAlign(t.lost, 4) +
+                       NameFormat(p.Name) + RightAlign(id, 4) + RightAlign(p.PlayerStatus, 2));
     }
     SortedTextList list;
     list.Assign(std::move(keys));
@@ -127,18 +126,20 @@ PrintPages RankingListPages(const AppState& s, const std::vector<int>& order, co
     auto head = [&](int page) -> PrintPage {
         const std::string number = "     Page " + std::to_string(page);
         if (old)
-            return {"",
-                    title,
-                    "",
-                    shortTitle + "    Movements since " + s.clock.ShortDate(old->written) + "    Printed " + today +
-                        number,
-                    "",
-                    std::string(57, ' ') + "Rating Rank",
-                    "    Rank   Id Name                     Rating Won  D Lost +/-   +/-",
-                    ""};
+            return {
+                "",
+                title,
+                "",
+                shortTitle + "    Movements since " + s.clock.ShortDate(old->written) + "    Printed " + today + number,
+                "",
+                std::string(57, ' ') + "Rating Rank",
+                "    Rank   Id Name                     Rating Won  D Lost +/-   +/-",
+                ""};
         const size_t gap = shortTitle.size() < 52 ? 52 - shortTitle.size() : 0;
-        return {"", title, "", shortTitle + std::string(gap, ' ') + today + number, "",
-                "    Rank   Id Name                     Rating Won  D Lost", ""};
+        return {"", title,
+                "", shortTitle + std::string(gap, ' ') + today + number,
+                "", "    Rank   Id Name                     Rating Won  D Lost",
+                ""};
     };
     std::vector<std::string> body;
     int position = 0;
@@ -175,8 +176,8 @@ void PrintRankingList(AppState& s) {
                                                "rating/ranking movements. Do you wish to update this file now?",
                                            Buttons::YesNo, Icon::Question, "Old rating/ranking file update");
         update = a == Answer::Yes;
-        movements = update || s.dialogs.Message("Do you wish to print the rating/ranking movements?",
-                                                Buttons::YesNo, Icon::Question, "Ranking List layout") == Answer::Yes;
+        movements = update || s.dialogs.Message("Do you wish to print the rating/ranking movements?", Buttons::YesNo,
+                                                Icon::Question, "Ranking List layout") == Answer::Yes;
     }
     if (!BeginPrint(s.printer)) return;
     const std::vector<int> order = RankingPrintOrder(s.Players);

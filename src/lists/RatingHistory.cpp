@@ -6,8 +6,7 @@
 namespace dorkat {
 
 namespace {
-const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 }
 
 int HistoryLastMonth(const Date& today, int ratingYear) { return today.year > ratingYear ? 12 : today.month; }
@@ -93,8 +92,8 @@ void PrintHistory(AppState& s, HistoryOrder order) {
     auto upright = [&] { printer.SetOrientation(Orientation::Portrait); };
     if (!ChoosePrintFont(printer)) return upright();
     const Orientation now = printer.GetOrientation();
-    const bool unsuited = (now == Orientation::Landscape && lastMonth <= 7) ||
-                          (now == Orientation::Portrait && lastMonth >= 8);
+    const bool unsuited =
+        (now == Orientation::Landscape && lastMonth <= 7) || (now == Orientation::Portrait && lastMonth >= 8);
     if (unsuited && !printer.PrintSetup()) return upright();
     if (!printer.ChoosePrinter()) return upright();
     SendPages(printer, HistoryPages(s, order, printer.GetOrientation(), lastMonth));

@@ -149,7 +149,8 @@ DataDirLock::Attempt DataDirLock::Take(const std::string& dir, bool takeOverElse
 DataDirLock::~DataDirLock() {
     const ReadResult held = ReadChosenFile(path_);
     LockHolder holder;
-    if (held && ParseLockFile(*held, holder) && holder.host == me_.host && holder.pid == me_.pid) ::unlink(path_.c_str());
+    if (held && ParseLockFile(*held, holder) && holder.host == me_.host && holder.pid == me_.pid)
+        ::unlink(path_.c_str());
 }
 
 std::string DirectoryInUseText(const std::string& dir, const LockHolder& holder) {

@@ -13,8 +13,8 @@ enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual Answer Message(const std::string& text, Buttons buttons = Buttons::Ok,
-                           Icon icon = Icon::None, const std::string& title = {}) = 0;
+    virtual Answer Message(const std::string& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                           const std::string& title = {}) = 0;
     virtual void Beep() = 0;
     // nullopt when the user cancels.
     virtual std::optional<std::string> Input(const std::string& prompt, const std::string& title = {},

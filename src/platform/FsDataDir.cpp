@@ -276,9 +276,9 @@ IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const st
     for (const auto& w : writes)
         journal += fs::path(w.first).filename().string() + "\t" + fs::path(w.second).filename().string() + "\n";
     for (const auto& [from, to] : steps)
-        journal += to.empty() ? "remove\t" + fs::path(from).filename().string() + "\n"
-                              : "move\t" + fs::path(from).filename().string() + "\t" +
-                                    fs::path(to).filename().string() + "\n";
+        journal += to.empty()
+                       ? "remove\t" + fs::path(from).filename().string() + "\n"
+                       : "move\t" + fs::path(from).filename().string() + "\t" + fs::path(to).filename().string() + "\n";
     if (IoResult r = WriteAtomically(path_, (fs::path(path_) / JournalName).string(), journal); !r) {
         dropTemps();
         return r;

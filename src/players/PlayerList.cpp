@@ -31,8 +31,8 @@ std::string PlayerListLine(const PlayerRecord& p, bool infoRight) {
 std::string NameOrderHeader() { return "Name" + std::string(22, ' ') + "Id Rate   MbShip"; }
 
 std::string NameOrderLine(const PlayerRecord& p) {
-    std::string line = NameFormat(p.Name) + RightAlign(p.SysId, 5) + RightAlign(p.Rating, 5) +
-                       RightAlign(p.MembershipText(), 8);
+    std::string line =
+        NameFormat(p.Name) + RightAlign(p.SysId, 5) + RightAlign(p.Rating, 5) + RightAlign(p.MembershipText(), 8);
     if (p.PlayerStatus == StatusDeleted) line += " D";
     return line;
 }

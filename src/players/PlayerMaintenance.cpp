@@ -294,8 +294,7 @@ void PlayerMaintenance::Command1_Click() {
             s_.dialogs.Message("Membership number must be 5 - 8 characters");
             return Focus(PlayerField::text4);
         }
-        if (storesText &&
-            !CheckStorable(s_, number, convertible_[Index(PlayerField::text4)], "membership number"))
+        if (storesText && !CheckStorable(s_, number, convertible_[Index(PlayerField::text4)], "membership number"))
             return Focus(PlayerField::text4);
         membership = TextOrNumber::Text(number);
     }
@@ -330,9 +329,15 @@ void PlayerMaintenance::Command1_Click() {
     // 10.
     bool saved = false;
     switch (form_.Mode) {
-        case PlayerMode::Entry: saved = SaveEntry(name, info, membership, primo); break;
-        case PlayerMode::Change: saved = SaveChange(static_cast<int>(id), name, info, membership, primo); break;
-        case PlayerMode::Delete: saved = SaveDeletion(static_cast<int>(id)); break;
+        case PlayerMode::Entry:
+            saved = SaveEntry(name, info, membership, primo);
+            break;
+        case PlayerMode::Change:
+            saved = SaveChange(static_cast<int>(id), name, info, membership, primo);
+            break;
+        case PlayerMode::Delete:
+            saved = SaveDeletion(static_cast<int>(id));
+            break;
     }
     if (!saved) return;  // told already; the fields stay for another try
     // 11.

@@ -43,9 +43,9 @@ public:
     // Each activation: the next free Sys Id, the focus to the name.
     void Form_Activate();
 
-    void Option1_Click();  // entry of new player
-    void Option2_Click();  // change player data
-    void Option3_Click();  // delete player
+    void Option1_Click();   // entry of new player
+    void Option2_Click();   // change player data
+    void Option3_Click();   // delete player
     void Command3_Click();  // Sys Id order / name order
     void Command1_Click();  // Enter
     // A click into a text box.

@@ -13,7 +13,8 @@ int RunCalculateCommand(const CalculateCommand& cmd, const Clock& clock, std::os
     // It writes: only with the directory to itself.
     const DataDirLock::Attempt lock = DataDirLock::Take(cmd.dir, cmd.takeOverLock);
     switch (lock.outcome) {
-        case DataDirLock::Outcome::Taken: break;
+        case DataDirLock::Outcome::Taken:
+            break;
         case DataDirLock::Outcome::HeldHere:
             err << "calculate: the data directory " << cmd.dir << " is in use by " << lock.holder.Describe()
                 << "; nothing was changed\n";
@@ -23,7 +24,9 @@ int RunCalculateCommand(const CalculateCommand& cmd, const Clock& clock, std::os
                 << ", on another computer; nothing was changed. If that copy is no longer running, "
                    "run again with --take-over-lock\n";
             return DirectoryInUseExit;
-        case DataDirLock::Outcome::Failed: err << "calculate: " << lock.error << "\n"; return 1;
+        case DataDirLock::Outcome::Failed:
+            err << "calculate: " << lock.error << "\n";
+            return 1;
     }
     BatchSession session(cmd.dir, clock, err, "calculate");
     AppState& s = session.State();

@@ -97,7 +97,9 @@ struct Tournament {
 class Run {
 public:
     Run(const AppState& s, DuelObserver* observer)
-        : setup_(s.Setup), count_(s.Players.PlayerCount), observer_(observer),
+        : setup_(s.Setup),
+          count_(s.Players.PlayerCount),
+          observer_(observer),
           watched_(observer ? observer->Watched() : -1) {
         const size_t n = static_cast<size_t>(count_) + 1;
         rating_.assign(n, 0.0);
@@ -346,9 +348,9 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
     // The player and statistics files are rewritten at the end; a restore
     // point keeps them as they are now.
     if (mode != CalculationMode::Trace &&
-        !BeforeBulkChange(s, "Calculation of ratings, months " + std::to_string(fromMonth) + " to " +
-                                 std::to_string(toMonth),
-                          {PlayerFileName, StatsFileName})) {
+        !BeforeBulkChange(
+            s, "Calculation of ratings, months " + std::to_string(fromMonth) + " to " + std::to_string(toMonth),
+            {PlayerFileName, StatsFileName})) {
         result.Abandoned = true;
         show.RunEnded();
         Events(s);
@@ -371,8 +373,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
             reader.ReadHead();
             const std::string day = RightPart(reader.TournamentDate().text, 2);  // the last two characters
             TournamentRecord r;
-            while (reader.Next(r))
-                lines.Add(day, IdText(r.WinnerId, id1), IdText(r.LoserId, id2), r.Mark());
+            while (reader.Next(r)) lines.Add(day, IdText(r.WinnerId, id1), IdText(r.LoserId, id2), r.Mark());
         }
 
         if (const ReadResult& bytes = months[static_cast<size_t>(m - fromMonth)]) {

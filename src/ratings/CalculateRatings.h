@@ -48,15 +48,15 @@ enum class CalculationMode {
 // One duel as the run applied it, seen from the watched player.
 struct AppliedDuel {
     int Month = 0;
-    std::string Day;            // the day as the run orders it: the date's last two characters
-    int Opponent = 0;           // Sys Id; 0 when the id names no player (rated at the default)
-    double OwnRating = 0;       // the whole-number ratings the run used
+    std::string Day;       // the day as the run orders it: the date's last two characters
+    int Opponent = 0;      // Sys Id; 0 when the id names no player (rated at the default)
+    double OwnRating = 0;  // the whole-number ratings the run used
     double OpponentRating = 0;
-    double Expectancy = 0;      // his win expectancy
-    int Group = 0;              // K group 1, 2 or 3 of his rating
-    double Constant = 0;        // its adjustment constant
-    double Score = 0;           // 1 won, 0.5 drawn, 0 lost
-    double Adjustment = 0;      // what the duel added to his rating at the day's close
+    double Expectancy = 0;  // his win expectancy
+    int Group = 0;          // K group 1, 2 or 3 of his rating
+    double Constant = 0;    // its adjustment constant
+    double Score = 0;       // 1 won, 0.5 drawn, 0 lost
+    double Adjustment = 0;  // what the duel added to his rating at the day's close
 };
 
 // Told of every duel of one player, in the order the run applies them.

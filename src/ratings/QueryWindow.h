@@ -9,8 +9,8 @@ namespace dorkat {
 // What the query window shows.
 struct QueryForm {
     enum class Focus { None, Text1, Text2 };
-    std::string Text1, Text2;  // the two Sys Ids
-    std::string Text3, Text4;  // their names
+    std::string Text1, Text2;       // the two Sys Ids
+    std::string Text3, Text4;       // their names
     std::vector<std::string> Pic1;  // the figures, one line each
     Focus focus = Focus::Text1;
 };

@@ -16,8 +16,7 @@ StartupOutcome StopOver(AppState& s, const std::string& why) {
 }  // namespace
 
 std::string StartupStoppedText(const std::string& why) {
-    return "A file of the database cannot be read:\r" + why +
-           "\r\rThe program stops; no file has been changed.";
+    return "A file of the database cannot be read:\r" + why + "\r\rThe program stops; no file has been changed.";
 }
 
 std::optional<std::string> SetAsideUnreadable(AppState& s, const std::string& name) {

@@ -109,11 +109,11 @@ IoResult SaveBracket(DataDir& dir, const SmallTournament& t) {
 
 IoResult SaveNewTournament(DataDir& dir, const SmallTournament& t) {
     const std::string header = HeaderFileName(t.TournamentName);
-    return NamedResult(header, dir.ChangeTogether({{header, FormatHeader(t.Header)},
-                                                   {GroupFileName(t.TournamentName), FormatGroupTable(t)},
-                                                   {MatchFileName(t.TournamentName), FormatMatchTable(t)}},
-                                                  {{PlayoffFileName(t.TournamentName), ""},
-                                                   {SeedingFileName(t.TournamentName), ""}}));
+    return NamedResult(
+        header, dir.ChangeTogether({{header, FormatHeader(t.Header)},
+                                    {GroupFileName(t.TournamentName), FormatGroupTable(t)},
+                                    {MatchFileName(t.TournamentName), FormatMatchTable(t)}},
+                                   {{PlayoffFileName(t.TournamentName), ""}, {SeedingFileName(t.TournamentName), ""}}));
 }
 
 IoResult SavePlayoffDraw(DataDir& dir, const SmallTournament& t, const SeedingFile& seeding) {

@@ -11,10 +11,14 @@ Answer StreamDialogs::Message(const std::string& text, Buttons buttons, Icon, co
     err_ << command_ << ": " << line << "\n";
     switch (buttons) {
         case Buttons::YesNo:
-        case Buttons::YesNoCancel: return Answer::Yes;
-        case Buttons::RetryCancel: return Answer::Retry;
-        case Buttons::AbortRetryIgnore: return Answer::Abort;
-        default: return Answer::Ok;
+        case Buttons::YesNoCancel:
+            return Answer::Yes;
+        case Buttons::RetryCancel:
+            return Answer::Retry;
+        case Buttons::AbortRetryIgnore:
+            return Answer::Abort;
+        default:
+            return Answer::Ok;
     }
 }
 
@@ -48,9 +52,12 @@ bool BatchSession::Load(StatsNeed stats) {
     const auto players = dir_.Read(PlayerFileName);
     if (!players) return Fail(problem(playerFile, players));
     switch (ParsePlayerFile(*players, s.Players)) {
-        case PlayerFileLoad::Ok: break;
-        case PlayerFileLoad::Empty: return Fail("No players in database: " + playerFile + " holds no players");
-        case PlayerFileLoad::Unreadable: return Fail(playerFile + " cannot be read");
+        case PlayerFileLoad::Ok:
+            break;
+        case PlayerFileLoad::Empty:
+            return Fail("No players in database: " + playerFile + " holds no players");
+        case PlayerFileLoad::Unreadable:
+            return Fail(playerFile + " cannot be read");
         case PlayerFileLoad::TooMany:
             return Fail(playerFile + " holds more than " + std::to_string(MaxPlayers) + " players");
     }
@@ -61,7 +68,8 @@ bool BatchSession::Load(StatsNeed stats) {
         if (!bytes) return Fail(problem(statsFile, bytes));
         const StatsFileLoad load = ParseStatsFile(*bytes, s.Players.PlayerCount, s.Stats);
         switch (load) {
-            case StatsFileLoad::Ok: break;
+            case StatsFileLoad::Ok:
+                break;
             case StatsFileLoad::BadValue:
             case StatsFileLoad::Short: {
                 const std::string why = load == StatsFileLoad::BadValue

@@ -7,10 +7,12 @@ namespace dorkat {
 bool CheckStorable(AppState& s, const std::string& cp1252, bool convertible, const std::string& what) {
     if (convertible && IsStorableText(cp1252)) return true;
     s.dialogs.Beep();
-    s.dialogs.Message("The " + what + " holds a character that cannot be stored:\r"
-                      "a double quote, a line break or a character outside\r"
-                      "the Windows-1252 character set.\r\r"
-                      "Please correct the " + what + ".",
+    s.dialogs.Message("The " + what +
+                          " holds a character that cannot be stored:\r"
+                          "a double quote, a line break or a character outside\r"
+                          "the Windows-1252 character set.\r\r"
+                          "Please correct the " +
+                          what + ".",
                       Buttons::Ok, Icon::Exclamation, "Text not accepted");
     return false;
 }

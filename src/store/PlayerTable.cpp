@@ -21,10 +21,10 @@ void PlayerTable::RecountActive() {
 
 namespace {
 bool ReadPlayerRecord(RecordReader& r, PlayerRecord& p) {
-    return r.ReadInt16(p.SysId) && r.ReadText(p.Name) && r.ReadText(p.Info) &&
-           r.ReadTextOrNumber(p.MembershipNo) && r.ReadInt16(p.PrimoRating) && r.ReadInt16(p.Rating) &&
-           r.ReadInt16(p.PlayerStatus) && r.ReadInt16(p.OldRating) && r.ReadInt16(p.Won) &&
-           r.ReadInt16(p.Drawn) && r.ReadInt16(p.Lost) && r.ReadTextOrNumber(p.CarriedTotals);
+    return r.ReadInt16(p.SysId) && r.ReadText(p.Name) && r.ReadText(p.Info) && r.ReadTextOrNumber(p.MembershipNo) &&
+           r.ReadInt16(p.PrimoRating) && r.ReadInt16(p.Rating) && r.ReadInt16(p.PlayerStatus) &&
+           r.ReadInt16(p.OldRating) && r.ReadInt16(p.Won) && r.ReadInt16(p.Drawn) && r.ReadInt16(p.Lost) &&
+           r.ReadTextOrNumber(p.CarriedTotals);
 }
 }  // namespace
 

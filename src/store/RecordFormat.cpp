@@ -14,11 +14,13 @@ bool FieldValue::IsNumber() const { return kind == Kind::Unquoted && IsNumeric(t
 
 TextOrNumber TextOrNumber::From(const FieldValue& v) {
     switch (v.kind) {
-        case FieldValue::Kind::Empty: return {};
+        case FieldValue::Kind::Empty:
+            return {};
         case FieldValue::Kind::Unquoted:
             if (IsNumeric(v.text)) return {Kind::Number, v.text, ToNumber(v.text)};
             return Text(v.text);
-        default: return Text(v.text);
+        default:
+            return Text(v.text);
     }
 }
 
@@ -31,9 +33,12 @@ bool HoldsExactly(double n) { return std::isfinite(n) && std::fabs(n) < 1e15 && 
 
 std::string TextOrNumber::AsText() const {
     switch (kind) {
-        case Kind::Empty: return {};
-        case Kind::Text: return text;
-        case Kind::Number: return HoldsExactly(number) || text.empty() ? FormatNumber(number) : text;
+        case Kind::Empty:
+            return {};
+        case Kind::Text:
+            return text;
+        case Kind::Number:
+            return HoldsExactly(number) || text.empty() ? FormatNumber(number) : text;
     }
     return {};
 }
@@ -133,7 +138,10 @@ bool RecordReader::ReadText(std::string& out) {
 bool RecordReader::ReadInt(long& out) {
     auto v = Next();
     if (!v) return false;
-    if (v->kind == FieldValue::Kind::Empty) { out = 0; return true; }
+    if (v->kind == FieldValue::Kind::Empty) {
+        out = 0;
+        return true;
+    }
     if (v->kind == FieldValue::Kind::Date || !IsNumeric(v->text)) return false;
     const double d = ToNumber(v->text);
     if (!(std::fabs(d) < 2147483648.0)) return false;
@@ -239,8 +247,10 @@ RecordWriter& RecordWriter::DateValue(const Date& d) {
 
 RecordWriter& RecordWriter::Value(const TextOrNumber& v) {
     switch (v.kind) {
-        case TextOrNumber::Kind::Empty: return Empty();
-        case TextOrNumber::Kind::Text: return Text(v.text);
+        case TextOrNumber::Kind::Empty:
+            return Empty();
+        case TextOrNumber::Kind::Text:
+            return Text(v.text);
         case TextOrNumber::Kind::Number:
             Separate();
             out_ += v.AsText();
@@ -251,8 +261,10 @@ RecordWriter& RecordWriter::Value(const TextOrNumber& v) {
 
 RecordWriter& RecordWriter::Field(const FieldValue& v) {
     switch (v.kind) {
-        case FieldValue::Kind::Empty: return Empty();
-        case FieldValue::Kind::Quoted: return Text(v.text);
+        case FieldValue::Kind::Empty:
+            return Empty();
+        case FieldValue::Kind::Quoted:
+            return Text(v.text);
         case FieldValue::Kind::Unquoted:
             Separate();
             out_ += v.text;

@@ -58,7 +58,7 @@ public:
     // Typed reads. Each consumes one value and returns false when it is past
     // the end or of the wrong kind for the field.
     bool ReadText(std::string& out);
-    bool ReadInt(long& out);  // number field: empty gives 0, decimals round half to even
+    bool ReadInt(long& out);   // number field: empty gives 0, decimals round half to even
     bool ReadInt16(int& out);  // as ReadInt, within -32768 .. 32767
     bool ReadTextOrNumber(TextOrNumber& out);
     bool ReadDate(Date& out);

@@ -23,13 +23,12 @@ bool ParseSetupFile(const std::string& bytes, SetupRecord& out) {
     RecordReader r(bytes);
     SetupRecord s;
     long duels = 0;
-    if (!r.ReadText(s.ListName) || !r.ReadInt16(s.DefaultRating) || !r.ReadInt16(s.RatingYear) ||
-        !r.ReadInt(duels) || !r.ReadInt16(s.WinExpectancyFactor))
+    if (!r.ReadText(s.ListName) || !r.ReadInt16(s.DefaultRating) || !r.ReadInt16(s.RatingYear) || !r.ReadInt(duels) ||
+        !r.ReadInt16(s.WinExpectancyFactor))
         return false;
     s.DuelCount = duels;
     // Lines 2 to 7 each by itself: a value that cannot be read leaves the field.
-    int* const numbers[] = {&s.Group1Limit, &s.Group2Limit, &s.AdjustConstant1, &s.AdjustConstant2,
-                            &s.AdjustConstant3};
+    int* const numbers[] = {&s.Group1Limit, &s.Group2Limit, &s.AdjustConstant1, &s.AdjustConstant2, &s.AdjustConstant3};
     for (int* field : numbers) {
         int v = 0;
         if (r.ReadInt16(v)) *field = v;

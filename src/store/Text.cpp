@@ -67,9 +67,7 @@ std::string LeftAlign(std::string_view s, int width) {
 
 std::string NameFormat(std::string_view name) { return LeftAlign(name, 23); }
 
-std::string RightPart(std::string_view s, size_t n) {
-    return std::string(s.size() > n ? s.substr(s.size() - n) : s);
-}
+std::string RightPart(std::string_view s, size_t n) { return std::string(s.size() > n ? s.substr(s.size() - n) : s); }
 
 char FoldCase(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
@@ -112,18 +110,19 @@ std::string ToUpper(std::string_view s) {
     std::string r(s);
     for (char& c : r) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 'a' && u <= 'z') c = static_cast<char>(u - 32);
-        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7) c = static_cast<char>(u - 32);
+        if (u >= 'a' && u <= 'z')
+            c = static_cast<char>(u - 32);
+        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+            c = static_cast<char>(u - 32);
     }
     return r;
 }
 
 namespace {
 // Unicode code points of Windows-1252 bytes 0x80..0x9F (0 where undefined).
-const char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                            0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -159,23 +158,45 @@ bool Utf8ToCp1252(std::string_view in, std::string& out) {
         const unsigned char b = static_cast<unsigned char>(in[i]);
         char32_t cp = 0;
         int extra = 0;
-        if (b < 0x80) cp = b;
-        else if ((b & 0xE0) == 0xC0) cp = b & 0x1F, extra = 1;
-        else if ((b & 0xF0) == 0xE0) cp = b & 0x0F, extra = 2;
-        else if ((b & 0xF8) == 0xF0) cp = b & 0x07, extra = 3;
-        else extra = -1;
+        if (b < 0x80)
+            cp = b;
+        else if ((b & 0xE0) == 0xC0)
+            cp = b & 0x1F, extra = 1;
+        else if ((b & 0xF0) == 0xE0)
+            cp = b & 0x0F, extra = 2;
+        else if ((b & 0xF8) == 0xF0)
+            cp = b & 0x07, extra = 3;
+        else
+            extra = -1;
         ++i;
         for (int k = 0; k < extra; ++k, ++i) {
-            if (i >= in.size() || (static_cast<unsigned char>(in[i]) & 0xC0) != 0x80) { extra = -1; break; }
+            if (i >= in.size() || (static_cast<unsigned char>(in[i]) & 0xC0) != 0x80) {
+                extra = -1;
+                break;
+            }
             cp = (cp << 6) | (static_cast<unsigned char>(in[i]) & 0x3F);
         }
-        if (extra < 0) { out += '?'; ok = false; continue; }
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += static_cast<char>(cp); continue; }
+        if (extra < 0) {
+            out += '?';
+            ok = false;
+            continue;
+        }
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += static_cast<char>(cp);
+            continue;
+        }
         int found = -1;
         for (int k = 0; k < 32; ++k)
-            if (kHigh[k] == cp) { found = k; break; }
-        if (found >= 0) out += static_cast<char>(0x80 + found);
-        else { out += '?'; ok = false; }
+            if (kHigh[k] == cp) {
+                found = k;
+                break;
+            }
+        if (found >= 0)
+            out += static_cast<char>(0x80 + found);
+        else {
+            out += '?';
+            ok = false;
+        }
     }
     return ok;
 }

@@ -166,8 +166,8 @@ bool NewYearConversion(AppState& s) {
 bool ChangeRatingsToDefault(AppState& s) {
     const int year = s.Setup.RatingYear;
     const std::string y = std::to_string(year);
-    std::vector<std::string> touched = {PlayerFileName,         StatsFileName,        SetupFileName,
-                                        RegisterFileName(year), OldRankingFileName,   "player" + y + ".old",
+    std::vector<std::string> touched = {PlayerFileName,         StatsFileName,       SetupFileName,
+                                        RegisterFileName(year), OldRankingFileName,  "player" + y + ".old",
                                         "ratstat" + y + ".old", "zepr" + y + ".old", "orank.old"};
     for (int month = 1; month <= 12; ++month) {
         touched.push_back(MonthFileName(year, month));
@@ -210,7 +210,8 @@ bool ChangeRatingsToDefault(AppState& s) {
     const auto aside = [&](const std::string& from, const std::string& to) {
         if (s.dir.Exists(from) && !s.dir.Exists(to)) moves.push_back({from, to});
     };
-    for (int month = 1; month <= 12; ++month) aside(MonthFileName(year, month), "rs" + y + TwoDigitMonth(month) + ".old");
+    for (int month = 1; month <= 12; ++month)
+        aside(MonthFileName(year, month), "rs" + y + TwoDigitMonth(month) + ".old");
     aside(OldRankingFileName, "orank.old");
     const IoResult written = s.dir.ChangeTogether(files, moves);
     s.dialogs.Busy(false);

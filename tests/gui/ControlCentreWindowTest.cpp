@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -12,13 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 
+#include "WidgetFinders.h"
 #include "controlcentre/ui/dbListShow.h"
 #include "controlcentre/ui/dbRating.h"
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbh.h"
 #include "support/Doubles.h"
-#include "WidgetFinders.h"
 
 using namespace dorkat;
 using namespace dorkat::test;
@@ -170,8 +169,9 @@ TEST(ControlCentreWindow, PlayerListButtons) {
     auto* List1 = Find<QListWidget>(w, "List1");
     EXPECT_EQ(Find<QPushButton>(w, "Command5")->text(), "     Players by               S&ys ID");
     QTest::mouseClick(Find<QPushButton>(w, "Command8"), Qt::LeftButton);
-    EXPECT_EQ(Lines(List1), (QStringList{"   1  1650 Adams                      1", "   2  1600 Brown                      2",
-                                         "   3  1550 Dora                       4"}));
+    EXPECT_EQ(Lines(List1),
+              (QStringList{"   1  1650 Adams                      1", "   2  1600 Brown                      2",
+                           "   3  1550 Dora                       4"}));
     EXPECT_EQ(Find<QLabel>(w, "Label8")->text(), "Rank  Rate Name                     Id");
     EXPECT_TRUE(List1->hasFocus());
     QTest::mouseClick(Find<QPushButton>(w, "Command6"), Qt::LeftButton);
@@ -227,8 +227,7 @@ TEST(ControlCentreWindow, TournamentsAndImport) {
     QTest::mouseClick(Command3, Qt::LeftButton);
     EXPECT_EQ(f.state.Players[5].Name, "Ewald");
     EXPECT_EQ(f.dialogs.LastText(), "File validated and added");
-    EXPECT_EQ(f.tmp.Get("RZEP1234.DAT"),
-              "\"kontrol\"\r\n\"20261120\"\r\n1,5,1,2,\" \"\r\n5,4,2,0,\"X\"\r\n");
+    EXPECT_EQ(f.tmp.Get("RZEP1234.DAT"), "\"kontrol\"\r\n\"20261120\"\r\n1,5,1,2,\" \"\r\n5,4,2,0,\"X\"\r\n");
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"RZEP1234.DAT\"\r\n");
     EXPECT_TRUE(Find<QRadioButton>(w, "Option1")->isChecked());
     EXPECT_EQ(Lines(List1), (QStringList{"RZEP-1234.DAT", "RS2026-11.DAT"}));

@@ -5,9 +5,9 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QListView>
-#include <QScrollBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include "help/UserGuide.h"
 #include "help/ui/Help.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <chrono>
-#include <filesystem>
 #include <QFile>
 #include <QLockFile>
 #include <QSysInfo>
+#include <chrono>
+#include <filesystem>
 
 #include "platform/qt/InstanceLock.h"
 #include "support/Doubles.h"
@@ -24,7 +24,8 @@ TEST(InstanceLock, SecondCopyIsRefusedAndAStaleLockIsTakenOver) {
     // A crashed copy leaves its lock file behind, naming a process that is gone.
     QFile stale(dir + "/dorkat-instance.lock");
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
     EXPECT_TRUE(InstanceLock::Take(dir));
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <algorithm>
-#include <filesystem>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -13,13 +11,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <algorithm>
+#include <filesystem>
 
 #include "lists/ClipboardText.h"
 #include "lists/RatingHistory.h"
 #include "lists/ui/dbListView.h"
 #include "lists/ui/dbM_overview.h"
-#include "print/PrintPages.h"
 #include "platform/qt/QtPrinter.h"
+#include "print/PrintPages.h"
 #include "shell/ui/dbh.h"
 #include "support/Doubles.h"
 

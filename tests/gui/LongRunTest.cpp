@@ -25,9 +25,9 @@ protected:
 // A key as the window system delivers it: queued until events are processed.
 void QueueKey(QWindow* window, Qt::Key key, const QString& text) {
     QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                       Qt::NoModifier, text);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window, QEvent::KeyRelease, key, Qt::NoModifier, text);
+                                                                                         Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyRelease,
+                                                                                         key, Qt::NoModifier, text);
 }
 }  // namespace
 

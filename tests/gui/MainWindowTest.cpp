@@ -46,17 +46,17 @@ TEST(MainWindow, OpensOnAPreparedDirectoryWithMenusAndStatus) {
     EXPECT_EQ(menus, (QStringList{"dbfile=&File", "mnuman=&Edit", "mnuratings=Perf&orm", "mnuview=&View",
                                   "mnupr=&Print", "mnurm=Re&adMe"}));
     auto menu = [&](const char* name) { return w.menuBar()->findChild<QMenu*>(name); };
-    EXPECT_EQ(MenuTexts(menu("dbfile")), (QStringList{"mnusetup=&Setup", "mnurestore=&Restore Points", "mnuexport=Export &Lists",
-                                                       "mnuexit=E&xit"}));
-    EXPECT_EQ(MenuTexts(menu("mnuman")), (QStringList{"mnuplay=&Players", "mnukey=&Control Centre",
-                                                      "mnuutil=&Utilities", "mnutour=&Swiss Tournament",
-                                                      "mnucopc=Copy to Clip&Board"}));
-    EXPECT_EQ(MenuTexts(menu("mnuratings")), (QStringList{"mnucalc=&Calculate Ratings", "mnuquery=Rating &Query",
-                                                          "mnu_lt=&Small Tournament"}));
-    EXPECT_EQ(MenuTexts(menu("mnuview")),
-              (QStringList{"mnuv1=&Ranking List", "mnuv2=Master List by S&ys ID",
-                           "mnuv3=Master List by &Membership No", "mnuv4=Master List by &Name",
-                           "mnuv5=Rating History by Sys &Id", "mnuv6=Ratig &History by Name"}));
+    EXPECT_EQ(MenuTexts(menu("dbfile")), (QStringList{"mnusetup=&Setup", "mnurestore=&Restore Points",
+                                                      "mnuexport=Export &Lists", "mnuexit=E&xit"}));
+    EXPECT_EQ(MenuTexts(menu("mnuman")),
+              (QStringList{"mnuplay=&Players", "mnukey=&Control Centre", "mnuutil=&Utilities",
+                           "mnutour=&Swiss Tournament", "mnucopc=Copy to Clip&Board"}));
+    EXPECT_EQ(MenuTexts(menu("mnuratings")),
+              (QStringList{"mnucalc=&Calculate Ratings", "mnuquery=Rating &Query", "mnu_lt=&Small Tournament"}));
+    EXPECT_EQ(
+        MenuTexts(menu("mnuview")),
+        (QStringList{"mnuv1=&Ranking List", "mnuv2=Master List by S&ys ID", "mnuv3=Master List by &Membership No",
+                     "mnuv4=Master List by &Name", "mnuv5=Rating History by Sys &Id", "mnuv6=Ratig &History by Name"}));
     EXPECT_EQ(MenuTexts(menu("mnupr")),
               (QStringList{"dbprt_0=&Ranking List", "dbprt_1=Master List by S&ys ID",
                            "dbprt_2=Master List by &Membership No", "dbprt_3=Master List by &Name",
@@ -67,7 +67,8 @@ TEST(MainWindow, OpensOnAPreparedDirectoryWithMenusAndStatus) {
     EXPECT_EQ(w.StatusPanel()->SummaryText(),
               "\n Ranking List:\n  Club List\n\n Players:\n  Maximum        1998\n  Active            3\n\n"
               " Rating:\n  Year           2026");
-    EXPECT_EQ(w.StatusPanel()->DirectoryText().toStdString(), f.tmp.str().substr(f.tmp.str().size() > 45 ? f.tmp.str().size() - 45 : 0));
+    EXPECT_EQ(w.StatusPanel()->DirectoryText().toStdString(),
+              f.tmp.str().substr(f.tmp.str().size() > 45 ? f.tmp.str().size() - 45 : 0));
     EXPECT_EQ(w.StatusPanel()->windowTitle(), "Status");
 }
 

@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "QtPrint.h"
 #include "players/ui/dbPlayer.h"
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbh.h"
-#include "QtPrint.h"
 #include "support/Doubles.h"
 
 using namespace dorkat;
@@ -91,7 +91,9 @@ TEST(PlayerWindowGui, EnterChangeDeleteThroughTheControls) {
     QTest::keyClicks(text4, "34567");
     Type(Text5, "1700");
     QTest::keyClick(Text5, Qt::Key_Return);
-    EXPECT_EQ(f.tmp.Get("player.kvl"), kPlayers + "3,\"C\xE9" "cile Dahl\",\"Junior\",\"34567\",1700,1700,0,0,0,0,0,\r\n");
+    EXPECT_EQ(f.tmp.Get("player.kvl"), kPlayers +
+                                           "3,\"C\xE9"
+                                           "cile Dahl\",\"Junior\",\"34567\",1700,1700,0,0,0,0,0,\r\n");
     EXPECT_EQ(List1->count(), 3);
     EXPECT_EQ(List1->currentItem()->text(), QStringLiteral("   3 Cécile Dahl              1700   34567 Junior   "));
     EXPECT_EQ(List1->currentItem()->data(Qt::UserRole).toInt(), 3);
@@ -166,8 +168,8 @@ TEST(PlayerWindowGui, NameOrderAndExitOfTheProgramSaves) {
     auto* List1 = Child<QListWidget>(w, "List1");
     QTest::mouseClick(Child<QPushButton>(w, "Command3"), Qt::LeftButton);
     EXPECT_EQ(Child<QLabel>(w, "Label10")->text(), "Name                      Id Rate   MbShip");
-    EXPECT_EQ(Items(List1), (QStringList{"Anna Berg                  1 1650   12345",
-                                         "Bo Carlsen                 2 1712   23456"}));
+    EXPECT_EQ(Items(List1),
+              (QStringList{"Anna Berg                  1 1650   12345", "Bo Carlsen                 2 1712   23456"}));
     EXPECT_EQ(List1->item(1)->data(Qt::UserRole).toInt(), 2);
     Choose(Child<QRadioButton>(w, "Option3"));
     EXPECT_EQ(Child<QLabel>(w, "Label10")->text(), "  Id  Name                   Rating  MbShip  Info");

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "WidgetFinders.h"
 #include "lists/ui/dbM_overview.h"
 #include "platform/qt/QtText.h"
 #include "ratings/ui/Query.h"
@@ -17,7 +18,6 @@
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbh.h"
 #include "support/Doubles.h"
-#include "WidgetFinders.h"
 
 using namespace dorkat;
 using namespace dorkat::test;

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "QtPrint.h"
 #include "shell/ui/StatusWindow.h"
 #include "shell/ui/dbh.h"
-#include "QtPrint.h"
 #include "support/Doubles.h"
 
 using namespace dorkat;
@@ -18,7 +18,8 @@ using namespace dorkat::test;
 
 namespace {
 const std::string kSetup = "\"Club List\",1600,2026,0,400\r\n2099\r\n2399\r\n32\r\n24\r\n16\r\n\r\n";
-const std::string kNew = "1,\"New1\",\"\",999999,1600,1600,0,0,0,0,0,\r\n2,\"New2\",\"\",999999,1600,1600,0,0,0,0,0,\r\n";
+const std::string kNew =
+    "1,\"New1\",\"\",999999,1600,1600,0,0,0,0,0,\r\n2,\"New2\",\"\",999999,1600,1600,0,0,0,0,0,\r\n";
 const std::string kOld = "1,\"Old1\",\"\",999999,1600,1600,0,0,0,0,0,\r\n";
 
 void Prepare(Fixture& f) {

@@ -16,12 +16,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringListModel>
 #include <QTableView>
 #include <QTest>
-#include <QRegularExpression>
 #include <filesystem>
 
+#include "WidgetFinders.h"
 #include "controlcentre/ui/dbListShow.h"
 #include "controlcentre/ui/dbRating.h"
 #include "gui/ui/Widgets.h"
@@ -29,7 +30,6 @@
 #include "platform/qt/QtText.h"
 #include "shell/ui/dbh.h"
 #include "support/Doubles.h"
-#include "WidgetFinders.h"
 
 using namespace dorkat;
 using namespace dorkat::test;
@@ -58,7 +58,8 @@ struct LimitsFixture {
     }
     LimitsFixture() : path(LongPath(tmp)), dir(path), state(dir, dialogs, clock, random, printer) {
         auto put = [this](const std::string& name, const std::string& bytes) { dir.Write(name, bytes); };
-        put("rfast.kvl", "\"Copenhagen Games Club Rankings\",1600,2026,123456,400\r\n2099\r\n2399\r\n32\r\n24\r\n16\r\n\r\n");
+        put("rfast.kvl",
+            "\"Copenhagen Games Club Rankings\",1600,2026,123456,400\r\n2099\r\n2399\r\n32\r\n24\r\n16\r\n\r\n");
         std::string players, stats;
         for (int id = 1; id <= kPlayers; ++id) {
             char name[32];

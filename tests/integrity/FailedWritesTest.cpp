@@ -3,19 +3,19 @@
 // bytes, and nothing is reported as saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 
 #include "controlcentre/ControlCentre.h"
 #include "controlcentre/ImportFile.h"
-#include "preregistration/Workfile.h"
 #include "lists/PrintList.h"
 #include "players/PlayerMaintenance.h"
+#include "preregistration/Workfile.h"
 #include "ratings/CalculateRatings.h"
 #include "results/MonthFile.h"
 #include "shell/SetupWindowRules.h"
@@ -54,9 +54,9 @@ struct ClubOnDisk : Fixture {
         tmp.Put("LT261216sepo", "1\r\n");  // left by an earlier small tournament of the day
         tmp.Put("import.txt", "20261202,1,2,2\r\n20261105,12345,3,0\r\n");  // results to import
         using namespace std::chrono;
-        std::filesystem::last_write_time(tmp.path() / "rzep1234.dat",
-                                         std::chrono::file_clock::from_sys(time_point_cast<system_clock::duration>(
-                                             sys_days{year{2026} / 6 / 15})));
+        std::filesystem::last_write_time(
+            tmp.path() / "rzep1234.dat",
+            std::chrono::file_clock::from_sys(time_point_cast<system_clock::duration>(sys_days{year{2026} / 6 / 15})));
     }
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> out;
@@ -156,8 +156,7 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
         {"tournament file rewritten and registered (RZEP second pass)", dec, "rzep1234.dat",
          [](ClubOnDisk& f) { AddRzep(f); }},
         // The rewritten file waits until the register can take it too.
-        {"register of an added tournament", dec, "ZEPR2026.DAT",
-         [](ClubOnDisk& f) { AddRzep(f); }, "ZEPR2026.DAT"},
+        {"register of an added tournament", dec, "ZEPR2026.DAT", [](ClubOnDisk& f) { AddRzep(f); }, "ZEPR2026.DAT"},
         {"register of a removed tournament", dec, "ZEPR2026.DAT",
          [](ClubOnDisk& f) {
              ControlCentre cc(f.state);
@@ -227,8 +226,7 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
                 EXPECT_EQ(after.at(name), bytes) << name << " changed";
             }
             for (const auto& [name, bytes] : after)
-                if (!before.count(name))
-                    ADD_FAILURE() << name << " was made";
+                if (!before.count(name)) ADD_FAILURE() << name << " was made";
             bool named = false;
             for (const auto& m : f.dialogs.shown) {
                 named = named || (Mentions(m.text, c.file) && Mentions(m.text, reason));
@@ -313,10 +311,9 @@ TEST(FullDisk, RealFullFileSystemKeepsEveryFile) {
     EXPECT_FALSE(ReportWrite(state, SavePlayerAndStatsFiles(state)));
     const MembershipIndex members(state.Players);
     const ImportRules rules{2026, "20261216", 3, &members};
-    EXPECT_FALSE(ReportWrite(
-        state, WriteImportedResults(dir, 2026,
-                                    {MakeImportLine("20260306", "1", "2", "1", rules),
-                                     MakeImportLine("20260707", "2", "3", "0", rules)})));
+    EXPECT_FALSE(ReportWrite(state, WriteImportedResults(dir, 2026,
+                                                         {MakeImportLine("20260306", "1", "2", "1", rules),
+                                                          MakeImportLine("20260707", "2", "3", "0", rules)})));
     std::string names;
     for (int i = 0; i < 300; ++i) names += "\"Player " + std::to_string(i) + "\"\r\n";
     EXPECT_FALSE(ReportWrite(state, WriteWorkfile(workfile, names)));
@@ -357,7 +354,8 @@ TEST(ReadOnlyDisk, EveryWriteFailsAndKeepsEveryFile) {
 
     state.Setup.ListName = "Another list";
     EXPECT_FALSE(ReportWrite(state, SaveSetupFile(state)));
-    EXPECT_FALSE(ReportWrite(state, AppendResultRecord(dir, 2026, 3, ResultRecord::Keyboard("20260307", "1", "2", false))));
+    EXPECT_FALSE(
+        ReportWrite(state, AppendResultRecord(dir, 2026, 3, ResultRecord::Keyboard("20260307", "1", "2", false))));
     EXPECT_FALSE(ReportWrite(state, SavePlayerAndStatsFiles(state)));
     EXPECT_FALSE(ReportWrite(state, dir.ChangeTogether({{"player.kvl", "new"}}, {{"RS202603.DAT", "rs202603.old"}})));
     EXPECT_FALSE(ReportWrite(state, WriteWorkfile((std::filesystem::path(where) / "players.wrk").string(), "x\r\n")));

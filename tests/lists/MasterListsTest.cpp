@@ -92,11 +92,12 @@ TEST(MasterLists, FiftyOneLinesFillOnePage) {
             EXPECT_EQ(pages[0].size(), 5u + 51u);
             if (players == 52) {
                 EXPECT_EQ(pages[1].size(), 5u + 1u);
-                EXPECT_EQ(pages[1][1], "Dorkat Ranking System 1.22" +
-                                           std::string(order == MasterOrder::BySysId ? "   Master List by Sys-Id "
-                                                       : order == MasterOrder::ByName ? "  Master List by Name       "
-                                                                                      : "  Master List by MbShip No.  ") +
-                                           "2026-12-16     Page 2");
+                EXPECT_EQ(pages[1][1],
+                          "Dorkat Ranking System 1.22" +
+                              std::string(order == MasterOrder::BySysId  ? "   Master List by Sys-Id "
+                                          : order == MasterOrder::ByName ? "  Master List by Name       "
+                                                                         : "  Master List by MbShip No.  ") +
+                              "2026-12-16     Page 2");
             }
         }
     }

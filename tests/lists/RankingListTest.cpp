@@ -13,8 +13,8 @@ const char* const UpdateTitle = "Old rating/ranking file update";
 // Eight ranked players and an old ranking of 2026-12-01 in which Delta
 // (now 1625, was 1600) stood 7th; Echo is new since then.
 void EightPlayers(Fixture& f, bool withOldFile = true) {
-    const std::pair<const char*, int> players[] = {{"Alpha", 1800}, {"Bravo", 1750},   {"Charlie", 1700},
-                                                   {"Delta", 1625}, {"Echo", 1610},    {"Foxtrot", 1590},
+    const std::pair<const char*, int> players[] = {{"Alpha", 1800}, {"Bravo", 1750}, {"Charlie", 1700},
+                                                   {"Delta", 1625}, {"Echo", 1610},  {"Foxtrot", 1590},
                                                    {"Golf", 1580},  {"Hotel", 1500}};
     for (const auto& [name, rating] : players) {
         const int id = f.AddPlayer(name, rating);
@@ -182,8 +182,8 @@ TEST(RankingList, FiftyPlayersFillOnePage) {
         for (int i = 1; i <= players; ++i) f.AddPlayer("Player " + std::to_string(i), 1500 + i);
         for (bool movements : {false, true}) {
             const OldRanking old{Date{2026, 12, 1}, {}};
-            const PrintPages pages = RankingListPages(f.state, RankingPrintOrder(f.state.Players),
-                                                      movements ? &old : nullptr);
+            const PrintPages pages =
+                RankingListPages(f.state, RankingPrintOrder(f.state.Players), movements ? &old : nullptr);
             const size_t head = movements ? 8 : 7;
             ASSERT_EQ(pages.size(), players == 50 ? 1u : 2u);
             EXPECT_EQ(pages[0].size(), head + 50);

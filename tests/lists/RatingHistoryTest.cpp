@@ -48,14 +48,17 @@ TEST(RatingHistory, GridShowsActivePlayersUpToTheLastMonth) {
     EXPECT_EQ(bySysId.headers[14], "Dec");
     EXPECT_EQ(bySysId.sysIds, (std::vector<int>{1, 3}));
     using Row = std::vector<std::string>;
-    EXPECT_EQ(bySysId.rows[0], (Row{"1", "Zoe Adams", "1600", "1610", "1620", "1630", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(bySysId.rows[1], (Row{"3", "bo carlsen", "1700", "1699", "0", "1697", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(bySysId.rows[0],
+              (Row{"1", "Zoe Adams", "1600", "1610", "1620", "1630", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(bySysId.rows[1],
+              (Row{"3", "bo carlsen", "1700", "1699", "0", "1697", "", "", "", "", "", "", "", "", ""}));
     const HistoryGrid byName = BuildHistoryGrid(f.state, HistoryOrder::ByName);
     EXPECT_EQ(byName.caption, "Rating History by Name");
     EXPECT_EQ(byName.sysIds, (std::vector<int>{3, 1}));
 
     f.clock.today = Date{2027, 1, 5};
-    EXPECT_EQ(BuildHistoryGrid(f.state, HistoryOrder::BySysId).rows[0][14], "1720") << "a year that has ended shows whole";
+    EXPECT_EQ(BuildHistoryGrid(f.state, HistoryOrder::BySysId).rows[0][14], "1720")
+        << "a year that has ended shows whole";
 }
 
 TEST(RatingHistory, PrintMatchesItsLayoutInBothOrientations) {
@@ -74,12 +77,9 @@ TEST(RatingHistory, FirstPortraitPageHoldsFiftySixLines) {
         std::vector<size_t> bodyLines;
     };
     const Case cases[] = {
-        {56, Orientation::Portrait, {56}},
-        {57, Orientation::Portrait, {56, 1}},
-        {107, Orientation::Portrait, {56, 50, 1}},
-        {44, Orientation::Landscape, {44}},
-        {45, Orientation::Landscape, {44, 1}},
-        {83, Orientation::Landscape, {44, 38, 1}},
+        {56, Orientation::Portrait, {56}},         {57, Orientation::Portrait, {56, 1}},
+        {107, Orientation::Portrait, {56, 50, 1}}, {44, Orientation::Landscape, {44}},
+        {45, Orientation::Landscape, {44, 1}},     {83, Orientation::Landscape, {44, 38, 1}},
     };
     for (const Case& c : cases) {
         Fixture f(Date{2026, 3, 16});

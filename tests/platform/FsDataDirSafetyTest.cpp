@@ -122,8 +122,9 @@ TEST(FsDataDirSafety, RenamesAndRemovalsBelongToTheChange) {
     tmp.Put("RS202601.DAT", "january");
     tmp.Put("RS202602.DAT", "february");
     tmp.Put("LT261216seed", "seeding");
-    ASSERT_TRUE(dir.ChangeTogether({{"player.kvl", "new players"}},
-                                   {{"rs202601.dat", "rs202601.old"}, {"RS202605.DAT", "rs202605.old"}, {"LT261216seed", ""}}));
+    ASSERT_TRUE(
+        dir.ChangeTogether({{"player.kvl", "new players"}},
+                           {{"rs202601.dat", "rs202601.old"}, {"RS202605.DAT", "rs202605.old"}, {"LT261216seed", ""}}));
     EXPECT_EQ(tmp.Get("player.kvl"), "new players");
     EXPECT_EQ(tmp.Get("rs202601.old"), "january");
     EXPECT_FALSE(tmp.Has("RS202601.DAT"));

@@ -172,9 +172,10 @@ TEST(PlayerWindow, EnterRules) {
     using PF = PlayerField;
     const auto E = PlayerMode::Entry, C = PlayerMode::Change, D = PlayerMode::Delete;
     const std::string used1 = "This membership number is used by\rSys No 1 Anna Berg";
-    const std::string badName = "The name holds a character that cannot be stored:\r"
-                                "a double quote, a line break or a character outside\r"
-                                "the Windows-1252 character set.\r\rPlease correct the name.";
+    const std::string badName =
+        "The name holds a character that cannot be stored:\r"
+        "a double quote, a line break or a character outside\r"
+        "the Windows-1252 character set.\r\rPlease correct the name.";
     const Case cases[] = {
         {"no sys id", E, "", "Dora Ek", "", "54321", "1600", false, false, PF::text1, "", false},
         {"sys id 0", E, "0", "Dora Ek", "", "54321", "1600", false, false, PF::text1, "", false},
@@ -198,8 +199,7 @@ TEST(PlayerWindow, EnterRules) {
          false},
         {"no membership", E, "6", "Dora Ek", "", "", "1600", false, false, PF::text4, "", false},
         {"membership 9999", E, "6", "Dora Ek", "", "9999", "1600", false, false, PF::text4, kTooShort, false},
-        {"membership of 4 letters", E, "6", "Dora Ek", "", "abcd", "1600", false, false, PF::text4, kTooShort,
-         false},
+        {"membership of 4 letters", E, "6", "Dora Ek", "", "abcd", "1600", false, false, PF::text4, kTooShort, false},
         {"membership 1e5 is 3 characters", E, "6", "Dora Ek", "", "1e5", "1600", false, false, PF::text4, kTooShort,
          false},
         {"membership of 5 letters", E, "6", "Dora Ek", "", "abcde", "1600", false, false, PF::text2, "", true},
@@ -211,11 +211,10 @@ TEST(PlayerWindow, EnterRules) {
         {"start rating text", E, "6", "Dora Ek", "", "54321", "x", false, false, PF::Text5, "", false},
         {"changed rating text", C, "1", "Anna Berg", "", "12345", "", false, false, PF::Text5, "", false},
         {"changed rating 0", C, "1", "Anna Berg", "", "12345", "0", false, false, PF::Text5, "", false},
-        {"changed rating below default", C, "1", "Anna Berg", "", "12345", "1450", false, false, PF::text2, "",
-         true},
+        {"changed rating below default", C, "1", "Anna Berg", "", "12345", "1450", false, false, PF::text2, "", true},
         {"membership of another", E, "6", "Dora Ek", "", "12345", "1600", false, false, PF::text4, used1, false},
-        {"membership of another, entry id typed over", E, "1", "Dora Ek", "", "12345", "1600", false, false,
-         PF::text4, used1, false},
+        {"membership of another, entry id typed over", E, "1", "Dora Ek", "", "12345", "1600", false, false, PF::text4,
+         used1, false},
         {"own membership kept", C, "1", "Anna B. Berg", "", "12345", "1650", false, false, PF::text2, "", true},
         {"deleted player's number", C, "4", "Ase Ostby", "", "23456", "1499", false, false, PF::text4,
          "This membership number is used by\rSys No 2 bo carlsen", false},
@@ -441,7 +440,8 @@ TEST(PlayerWindow, ClosingWritesThePlayerFile) {
 
 TEST(PlayerWindow, TableFull) {
     Fixture f;
-    for (int i = 1; i < MaxPlayers; ++i) f.AddPlayer(std::string("P").append(std::to_string(i)), 1600, std::to_string(100000 + i));
+    for (int i = 1; i < MaxPlayers; ++i)
+        f.AddPlayer(std::string("P").append(std::to_string(i)), 1600, std::to_string(100000 + i));
     f.tmp.Put("player.kvl", FormatPlayerFile(f.state.Players));
     Window w(f);
     w.Fill("1998", "Last One", "", "1", "1600");
@@ -463,8 +463,9 @@ TEST(PlayerWindow, ASysIdBeyondTheTableIsNotCalledAFullTable) {
     w.Fill("5000", "New Player", "", "1", "1600");
     w.core.Command1_Click();
     ASSERT_EQ(f.dialogs.Texts().size(), 1u);
-    EXPECT_EQ(f.dialogs.LastText(),
-              "System ID 5000 lies beyond the table, which holds at most 1998 players.\rA new player gets System ID 6.");
+    EXPECT_EQ(
+        f.dialogs.LastText(),
+        "System ID 5000 lies beyond the table, which holds at most 1998 players.\rA new player gets System ID 6.");
     EXPECT_EQ(f.dialogs.LastText().find("full"), std::string::npos);
     EXPECT_EQ(f.state.Players.PlayerCount, 5);
     EXPECT_EQ(f.tmp.Get("player.kvl"), before);

@@ -147,7 +147,7 @@ TEST(CalculateRatings, IdsAreSysIdsMembershipNumbersOrNobody) {
     // The winner's id against the unidentified 999999: who gets the win?
     struct Case {
         const char* id;
-        int player;  // 0: nobody
+        int player;         // 0: nobody
         bool bare = false;  // written as a plain number, as the import writes ids
     };
     const Case cases[] = {

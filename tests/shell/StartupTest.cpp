@@ -60,18 +60,66 @@ TEST(Startup, PromptPaths) {
     const Case cases[] = {
         {"all files present", kSetup2026, Players(2), Stats(2), true, true, {}, StartupOutcome::Running, 1, {}},
         {"setup creation refused", "", "", "", false, false, {Answer::Cancel}, StartupOutcome::Ended, 0, {kSetupNew}},
-        {"player creation refused", kSetup2026, "", "", false, false, {Answer::Cancel}, StartupOutcome::EndAtOnce, 1,
+        {"player creation refused",
+         kSetup2026,
+         "",
+         "",
+         false,
+         false,
+         {Answer::Cancel},
+         StartupOutcome::EndAtOnce,
+         1,
          {kPlayersNotFound}},
-        {"empty player file accepted", kSetup2026, "", "", true, false, {Answer::Ok, Answer::Ok},
-         StartupOutcome::Running, 1, {kNoPlayers, kStatsNotFound}},
-        {"empty player file refused", kSetup2026, "", "", true, false, {Answer::Cancel}, StartupOutcome::Ended, 0,
+        {"empty player file accepted",
+         kSetup2026,
+         "",
+         "",
+         true,
+         false,
+         {Answer::Ok, Answer::Ok},
+         StartupOutcome::Running,
+         1,
+         {kNoPlayers, kStatsNotFound}},
+        {"empty player file refused",
+         kSetup2026,
+         "",
+         "",
+         true,
+         false,
+         {Answer::Cancel},
+         StartupOutcome::Ended,
+         0,
          {kNoPlayers}},
-        {"unreadable record", kSetup2026, Players(1) + "2,\"X\",\"\",1,zz,1,0,0,0,0,0,\r\n", "", true, false,
-         {Answer::Cancel}, StartupOutcome::Ended, 0, {kNoPlayers}},
-        {"statistics creation refused", kSetup2026, Players(2), "", true, false, {Answer::Cancel},
-         StartupOutcome::EndAtOnce, 1, {kStatsNotFound}},
-        {"short statistics refused", kSetup2026, Players(12), Stats(10), true, true, {Answer::No},
-         StartupOutcome::EndAtOnce, 1, {kStatsShort}},
+        {"unreadable record",
+         kSetup2026,
+         Players(1) + "2,\"X\",\"\",1,zz,1,0,0,0,0,0,\r\n",
+         "",
+         true,
+         false,
+         {Answer::Cancel},
+         StartupOutcome::Ended,
+         0,
+         {kNoPlayers}},
+        {"statistics creation refused",
+         kSetup2026,
+         Players(2),
+         "",
+         true,
+         false,
+         {Answer::Cancel},
+         StartupOutcome::EndAtOnce,
+         1,
+         {kStatsNotFound}},
+        {"short statistics refused",
+         kSetup2026,
+         Players(12),
+         Stats(10),
+         true,
+         true,
+         {Answer::No},
+         StartupOutcome::EndAtOnce,
+         1,
+         {kStatsShort}},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -153,9 +201,9 @@ TEST(Status, SummaryLinesAndDirectory) {
     f.state.Players[2].PlayerStatus = StatusDeleted;
     f.state.Players.RecountActive();
     auto lines = StatusSummaryLines(f.state);
-    EXPECT_EQ(lines, (std::vector<std::string>{"", " Ranking List:", "  The Best Ranking List", "", " Players:",
-                                               "  Maximum        1998", "  Active            1", "", " Rating:",
-                                               "  Year           2026"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"", " Ranking List:", "  The Best Ranking List", "",
+                                               " Players:", "  Maximum        1998", "  Active            1", "",
+                                               " Rating:", "  Year           2026"}));
     f.state.AverageRating = 1612;
     f.state.Setup.DuelCount = 12345;
     lines = StatusSummaryLines(f.state);
@@ -232,8 +280,8 @@ TEST(Startup, AFileThatCannotBeReadStopsWithoutWriting) {
     g.tmp.Put("player.kvl", Players(300));
     g.dir.failReads = true;
     EXPECT_EQ(LoadSetupFile(g.state), StartupOutcome::Ended);
-    EXPECT_EQ(g.dialogs.LastText(), StartupStoppedText("Cannot read " + g.dir.Resolve("rfast.kvl") +
-                                                       ": Permission denied"));
+    EXPECT_EQ(g.dialogs.LastText(),
+              StartupStoppedText("Cannot read " + g.dir.Resolve("rfast.kvl") + ": Permission denied"));
     EXPECT_EQ(g.tmp.Get("player.kvl"), Players(300));
 }
 

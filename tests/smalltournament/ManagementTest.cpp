@@ -5,7 +5,6 @@
 
 #include "controlcentre/ControlCentre.h"
 #include "ratings/CalculateRatings.h"
-
 #include "smalltournament/Local2Window.h"
 #include "smalltournament/MatchProgram.h"
 #include "smalltournament/Playoff.h"

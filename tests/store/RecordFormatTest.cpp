@@ -17,8 +17,8 @@ TEST(RecordReader, ReadsValuesWithTheirKinds) {
         {"  \"x\"  ,  abc  \r\n", {{K::Quoted, "x"}, {K::Unquoted, "abc"}}},
         {"#2026-02-31#,\"12\"", {{K::Date, "2026-02-31"}, {K::Quoted, "12"}}},
         // a record broken over lines reads the same as one line
-        {"1,\"two\"\r\n3\r\n,4\r\n", {{K::Unquoted, "1"}, {K::Quoted, "two"}, {K::Unquoted, "3"}, {K::Empty, ""},
-                                      {K::Unquoted, "4"}}},
+        {"1,\"two\"\r\n3\r\n,4\r\n",
+         {{K::Unquoted, "1"}, {K::Quoted, "two"}, {K::Unquoted, "3"}, {K::Empty, ""}, {K::Unquoted, "4"}}},
         {"5\n6\r7", {{K::Unquoted, "5"}, {K::Unquoted, "6"}, {K::Unquoted, "7"}}},
         {"\"\",\"\"\r\n", {{K::Quoted, ""}, {K::Quoted, ""}}},
     };

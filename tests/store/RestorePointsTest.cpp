@@ -24,7 +24,10 @@ std::map<std::string, std::string> Files(const TempDir& tmp) {
 struct Club : Fixture {
     Club() : Fixture(Date{2027, 1, 10}) {
         state.Setup = SetupRecord::Defaults(1600, 2026);
-        AddPlayer("S\xF8ren \xC6" "bel\xF8", 1700);
+        AddPlayer(
+            "S\xF8ren \xC6"
+            "bel\xF8",
+            1700);
         AddPlayer("Bert", 1500);
         state.Players[1].Rating = 1712;
         EXPECT_TRUE(SaveSetupFile(state));

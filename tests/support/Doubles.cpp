@@ -19,17 +19,20 @@ Answer ScriptedDialogs::Message(const std::string& text, Buttons buttons, Icon i
     }
     switch (buttons) {
         case Buttons::Ok:
-        case Buttons::OkCancel: return Answer::Ok;
+        case Buttons::OkCancel:
+            return Answer::Ok;
         case Buttons::YesNo:
-        case Buttons::YesNoCancel: return Answer::Yes;
-        case Buttons::RetryCancel: return Answer::Retry;
-        case Buttons::AbortRetryIgnore: return Answer::Abort;
+        case Buttons::YesNoCancel:
+            return Answer::Yes;
+        case Buttons::RetryCancel:
+            return Answer::Retry;
+        case Buttons::AbortRetryIgnore:
+            return Answer::Abort;
     }
     return Answer::Ok;
 }
 
-std::optional<std::string> ScriptedDialogs::Input(const std::string& prompt, const std::string&,
-                                                  const std::string&) {
+std::optional<std::string> ScriptedDialogs::Input(const std::string& prompt, const std::string&, const std::string&) {
     events.push_back("input: " + prompt);
     if (inputs.empty()) return std::nullopt;
     auto v = inputs.front();
@@ -37,8 +40,7 @@ std::optional<std::string> ScriptedDialogs::Input(const std::string& prompt, con
     return v;
 }
 
-std::optional<std::string> ScriptedDialogs::OpenFileName(const std::string&, const std::string&,
-                                                         const std::string&) {
+std::optional<std::string> ScriptedDialogs::OpenFileName(const std::string&, const std::string&, const std::string&) {
     if (fileNames.empty()) return std::nullopt;
     auto v = fileNames.front();
     fileNames.pop_front();
@@ -123,8 +125,7 @@ IoResult FailingDataDir::ChangeTogether(const std::vector<FileBytes>& files, con
         if (failWrites || readOnlyFolder || CompareNoCase(f.name, failWriteOf) == 0)
             return IoResult::Fail("Cannot write " + Resolve(f.name) + ": " + failReason);
     for (const auto& m : moves)
-        if (readOnlyFolder && Exists(m.from))
-            return IoResult::Fail("Cannot rename " + m.from + ": " + failReason);
+        if (readOnlyFolder && Exists(m.from)) return IoResult::Fail("Cannot rename " + m.from + ": " + failReason);
     return FsDataDir::ChangeTogether(files, moves);
 }
 
@@ -148,8 +149,7 @@ IoResult FailingDataDir::Append(const std::string& name, const std::string& byte
     return FsDataDir::Append(name, bytes);
 }
 
-Fixture::Fixture(Date today)
-    : dir(tmp.str()), clock(today), state(dir, dialogs, clock, random, printer) {
+Fixture::Fixture(Date today) : dir(tmp.str()), clock(today), state(dir, dialogs, clock, random, printer) {
     DefaultSetup();
     state.DataLoaded = 1;
 }
@@ -162,7 +162,8 @@ int Fixture::AddPlayer(const std::string& name, int rating, const std::string& m
     PlayerRecord& p = t[id];
     p.SysId = id;
     p.Name = name;
-    p.MembershipNo = IsNumeric(membership) ? TextOrNumber::Number(ToNumber(membership)) : TextOrNumber::Text(membership);
+    p.MembershipNo =
+        IsNumeric(membership) ? TextOrNumber::Number(ToNumber(membership)) : TextOrNumber::Text(membership);
     p.PrimoRating = rating;
     p.Rating = rating;
     p.PlayerStatus = StatusActive;
@@ -179,8 +180,8 @@ std::string ReadTestData(const std::string& name) {
     const std::string expected = ReadTestData(name);
     if (actual == expected) return ::testing::AssertionSuccess();
     std::ofstream(name + ".actual", std::ios::binary) << actual;
-    return ::testing::AssertionFailure() << "differs from tests/data/" << name << "; see " << name
-                                         << ".actual in " << fs::current_path().string();
+    return ::testing::AssertionFailure() << "differs from tests/data/" << name << "; see " << name << ".actual in "
+                                         << fs::current_path().string();
 }
 
 std::string ShowPages(const std::vector<std::vector<std::string>>& pages) {

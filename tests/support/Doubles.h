@@ -1,8 +1,9 @@
 #pragma once
 // Test doubles of the platform layer: scripted answers, recorded output.
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ struct ShownMessage {
 class ScriptedDialogs : public Dialogs {
 public:
     Answer Message(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
-    void Beep() override { ++beeps; events.push_back("beep"); }
+    void Beep() override {
+        ++beeps;
+        events.push_back("beep");
+    }
     std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                      const std::string& preset) override;
     std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,

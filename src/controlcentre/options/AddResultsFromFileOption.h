@@ -35,7 +35,7 @@ private:
     void CorrectImportLine();
     ImportRules Rules();
 
-    std::string path_;  // the imported file
+    std::string path_;   // the imported file
     std::string bytes_;  // its content as read, remembered once it is imported
     // A restore point of the year's month files before the results go in;
     // false when the user would rather not go on without one.

@@ -10,7 +10,6 @@ public:
     using ControlCentreOption::ControlCentreOption;
     void Option_Click() override;
     void Command1_Click() override;
-
 };
 
 }  // namespace dorkat

@@ -104,8 +104,8 @@ std::optional<CcFocus> KeyboardEntryOption::CheckSysId(int box, const char* miss
     }
     if (s.Players[static_cast<int>(id)].PlayerStatus != StatusActive) {
         s.dialogs.Beep();
-        const Answer a =
-            s.dialogs.Message("Player " + typed + " is deleted\rIs the result valid?", Buttons::OkCancel, Icon::Question);
+        const Answer a = s.dialogs.Message("Player " + typed + " is deleted\rIs the result valid?", Buttons::OkCancel,
+                                           Icon::Question);
         if (a == Answer::Cancel) {
             SetBox(4, "");
             SetBox(5, "");

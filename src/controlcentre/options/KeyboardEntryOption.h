@@ -23,7 +23,6 @@ private:
     // focus with which the attempt stops.
     std::optional<CcFocus> CheckSysId(int box, const char* missingMessage, CcFocus focus);
     std::optional<CcFocus> CheckMembership(int box, const char* missingMessage, CcFocus focus);
-
 };
 
 }  // namespace dorkat

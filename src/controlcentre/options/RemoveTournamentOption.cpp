@@ -2,8 +2,8 @@
 
 #include "results/ResultFileNames.h"
 #include "results/TournamentRegister.h"
-#include "store/SortedTextList.h"
 #include "store/RestorePoints.h"
+#include "store/SortedTextList.h"
 #include "store/Text.h"
 
 namespace dorkat {

@@ -47,8 +47,7 @@ void ResultOverviewOption::Command1_Click() {
     }
     if (results.tooMany) {
         s.dialogs.Beep();
-        s.dialogs.Message("Sorry, too many resultsThe listing stops now", Buttons::Ok, Icon::Information,
-                          "Big file");
+        s.dialogs.Message("Sorry, too many resultsThe listing stops now", Buttons::Ok, Icon::Information, "Big file");
     }
     if (results.failed) {
         // An incomplete list is not shown as if it held the month.
@@ -73,8 +72,8 @@ void ResultOverviewOption::Command1_Click() {
 void ResultOverviewOption::ListShow_Click(int row) {
     ControlCentreForm& form = Form();
     const CcListShow& show = form.ListShow;
-    const std::string names = NameResultPlayers(State().Players, show.lines[static_cast<size_t>(row)],
-                                                static_cast<int>(show.lines.size()));
+    const std::string names =
+        NameResultPlayers(State().Players, show.lines[static_cast<size_t>(row)], static_cast<int>(show.lines.size()));
     form.Label7 = {std::string("\r").append(names), true};
 }
 

@@ -12,7 +12,6 @@ public:
     // Lists the results of the month selected in List1.
     void Command1_Click() override;
     void ListShow_Click(int row) override;
-
 };
 
 }  // namespace dorkat

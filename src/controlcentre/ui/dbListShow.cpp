@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
 #include "gui/ui/Widgets.h"
 
 namespace dorkat {
@@ -25,7 +26,8 @@ dbListShow::dbListShow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(List1, 1);
     // A line chosen with the mouse or the arrow keys.
     connect(List1, &QListWidget::currentRowChanged, this, &dbListShow::LineClicked);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit LineClicked(List1->row(item)); });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit LineClicked(List1->row(item)); });
 }
 
 void dbListShow::SetHeader(const QString& header) { Label1->setText(header); }

@@ -1,7 +1,5 @@
 #include "controlcentre/ui/dbRating.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 #include "controlcentre/PlayerLists.h"
 #include "controlcentre/ui/dbListShow.h"
@@ -170,8 +169,8 @@ void dbRating::Build() {
     Label7->setAutoFillBackground(true);
     Label7->setBackgroundRole(QPalette::Base);
 
-    const char* options[] = {"File &Overview",       "Res&ult Overview",       "&Add Tournament",
-                             "Remo&ve Tournament",   "Add Results &Keyboard",  "Add Results from &File",
+    const char* options[] = {"File &Overview",          "Res&ult Overview",      "&Add Tournament",
+                             "Remo&ve Tournament",      "Add Results &Keyboard", "Add Results from &File",
                              "Count Duels     in &Base"};
     QRadioButton** optionButtons[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7};
     for (int i = 0; i < 7; ++i) {
@@ -233,9 +232,9 @@ void dbRating::Build() {
     connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { cc_.Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &dbRating::Command2_Click);
     const std::pair<QPushButton*, void (ControlCentre::*)()> lists[] = {{Command5, &ControlCentre::Command5_Click},
-                                                                          {Command6, &ControlCentre::Command6_Click},
-                                                                          {Command7, &ControlCentre::Command7_Click},
-                                                                          {Command8, &ControlCentre::Command8_Click}};
+                                                                        {Command6, &ControlCentre::Command6_Click},
+                                                                        {Command7, &ControlCentre::Command7_Click},
+                                                                        {Command8, &ControlCentre::Command8_Click}};
     for (const auto& [button, click] : lists)
         connect(button, &QPushButton::clicked, this, [this, click] { Act([this, click] { (cc_.*click)(); }); });
 
@@ -244,8 +243,8 @@ void dbRating::Build() {
     connect(List2, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Act([this, item] { cc_.List2_Click(List2->row(item)); }); });
     const std::pair<QPushButton*, void (ControlCentre::*)()> more[] = {{Command3, &ControlCentre::Command3_Click},
-                                                                         {Command4, &ControlCentre::Command4_Click},
-                                                                         {Command9, &ControlCentre::Command9_Click}};
+                                                                       {Command4, &ControlCentre::Command4_Click},
+                                                                       {Command9, &ControlCentre::Command9_Click}};
     for (const auto& [button, click] : more)
         connect(button, &QPushButton::clicked, this, [this, click] { Act([this, click] { (cc_.*click)(); }); });
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
@@ -264,21 +263,32 @@ void dbRating::Arrange(QMdiSubWindow* frame, QSize room) {
     frame->move(std::max(0, (room.width() - frame->width()) / 2), Twips(200));
 }
 
-void dbRating::Form_Load() { Act([this] { cc_.Form_Load(); }); }
+void dbRating::Form_Load() {
+    Act([this] { cc_.Form_Load(); });
+}
 
 dbListShow* dbRating::ListShowWindow() const { return listShow_.data(); }
 
 QWidget* dbRating::FocusWidget(CcFocus focus) const {
     switch (focus) {
-        case CcFocus::Text1: return Text1;
-        case CcFocus::Text2: return Text2;
-        case CcFocus::Text3: return Text3;
-        case CcFocus::Text4: return Text4;
-        case CcFocus::Text5: return Text5;
-        case CcFocus::Text6: return Text6;
-        case CcFocus::List1: return List1;
-        case CcFocus::List3: return List3;
-        case CcFocus::None: break;
+        case CcFocus::Text1:
+            return Text1;
+        case CcFocus::Text2:
+            return Text2;
+        case CcFocus::Text3:
+            return Text3;
+        case CcFocus::Text4:
+            return Text4;
+        case CcFocus::Text5:
+            return Text5;
+        case CcFocus::Text6:
+            return Text6;
+        case CcFocus::List1:
+            return List1;
+        case CcFocus::List3:
+            return List3;
+        case CcFocus::None:
+            break;
     }
     return nullptr;
 }
@@ -304,8 +314,8 @@ void dbRating::ShowForm() {
     SyncBox(Text6, k.Text6);
 
     const std::pair<QLabel*, const CcLabel*> labels[] = {
-        {Label1, &k.Label1}, {Label2, &k.Label2}, {Label3, &k.Label3},   {Label4, &k.Label4},
-        {Label5, &k.Label5}, {Label6, &k.Label6}, {Label7, &k.Label7},   {Label8, &k.Label8},
+        {Label1, &k.Label1}, {Label2, &k.Label2},   {Label3, &k.Label3},  {Label4, &k.Label4},
+        {Label5, &k.Label5}, {Label6, &k.Label6},   {Label7, &k.Label7},  {Label8, &k.Label8},
         {Label9, &k.Label9}, {Label10, &k.Label10}, {Label11, &k.Label11}};
     for (const auto& [widget, state] : labels) SyncLabel(widget, *state);
     Label7->setFont(CaptionFont(k.label7Font));
@@ -339,7 +349,8 @@ void dbRating::SyncListShow() {
     const bool fresh = !listShow_;
     if (fresh) {
         listShow_ = new dbListShow();
-        connect(listShow_, &dbListShow::LineClicked, this, [this](int row) { Act([this, row] { cc_.ListShow_Click(row); }); });
+        connect(listShow_, &dbListShow::LineClicked, this,
+                [this](int row) { Act([this, row] { cc_.ListShow_Click(row); }); });
         connect(listShow_, &QObject::destroyed, this, [this] {
             if (cc_.Form().ListShow.open) cc_.ListShow_Unload();
         });
@@ -431,7 +442,9 @@ bool dbRating::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void dbRating::Form_KeyEnter() { Act([this] { cc_.Form_KeyEnter(); }); }
+void dbRating::Form_KeyEnter() {
+    Act([this] { cc_.Form_KeyEnter(); });
+}
 
 void dbRating::mousePressEvent(QMouseEvent* event) {
     if (!childAt(event->position().toPoint())) Act([this] { cc_.Form_Click(); });

@@ -30,10 +30,10 @@ class TaskWindow : public QWidget {
 public:
     // What differs between task windows in opening and leaving.
     struct Traits {
-        const char* name;              // object name: one window of a name is open at a time
-        bool fixedSize = true;         // the frame keeps the size the window asks for
-        bool hidesStatus = false;      // the Status panel is hidden as the window opens
-        bool refreshesStatus = true;   // leaving the window shows the Status panel, refreshed
+        const char* name;             // object name: one window of a name is open at a time
+        bool fixedSize = true;        // the frame keeps the size the window asks for
+        bool hidesStatus = false;     // the Status panel is hidden as the window opens
+        bool refreshesStatus = true;  // leaving the window shows the Status panel, refreshed
     };
 
     // Brings the open window of this kind to the front, or opens one; any

@@ -33,8 +33,8 @@ std::unique_ptr<QLockFile> InstanceLock::Take(const QString& directory) {
     QString host, app;
     const QFileInfo file(directory + QStringLiteral("/dorkat-instance.lock"));
     if (lock->error() == QLockFile::LockFailedError && !lock->getLockInfo(&pid, &host, &app) &&
-        file.lastModified().secsTo(QDateTime::currentDateTime()) > kUnnamedLockSeconds &&
-        lock->removeStaleLockFile() && lock->tryLock(0))
+        file.lastModified().secsTo(QDateTime::currentDateTime()) > kUnnamedLockSeconds && lock->removeStaleLockFile() &&
+        lock->tryLock(0))
         return lock;
     return nullptr;
 }

@@ -31,11 +31,21 @@ Answer QtDialogs::Message(const std::string& text, Buttons buttons, Icon icon, c
     box.setText(Lines(text));
     box.setWindowTitle(title.empty() ? QString(" ") : ToQt(title));
     switch (icon) {
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
     }
     struct B {
         Answer answer;
@@ -43,17 +53,25 @@ Answer QtDialogs::Message(const std::string& text, Buttons buttons, Icon icon, c
     };
     std::vector<B> list;
     switch (buttons) {
-        case Buttons::Ok: list = {{Answer::Ok, QMessageBox::Ok}}; break;
-        case Buttons::OkCancel: list = {{Answer::Ok, QMessageBox::Ok}, {Answer::Cancel, QMessageBox::Cancel}}; break;
-        case Buttons::YesNo: list = {{Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}}; break;
+        case Buttons::Ok:
+            list = {{Answer::Ok, QMessageBox::Ok}};
+            break;
+        case Buttons::OkCancel:
+            list = {{Answer::Ok, QMessageBox::Ok}, {Answer::Cancel, QMessageBox::Cancel}};
+            break;
+        case Buttons::YesNo:
+            list = {{Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}};
+            break;
         case Buttons::YesNoCancel:
-            list = {{Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}, {Answer::Cancel, QMessageBox::Cancel}};
+            list = {
+                {Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}, {Answer::Cancel, QMessageBox::Cancel}};
             break;
         case Buttons::RetryCancel:
             list = {{Answer::Retry, QMessageBox::Retry}, {Answer::Cancel, QMessageBox::Cancel}};
             break;
         case Buttons::AbortRetryIgnore:
-            list = {{Answer::Abort, QMessageBox::Abort}, {Answer::Retry, QMessageBox::Retry},
+            list = {{Answer::Abort, QMessageBox::Abort},
+                    {Answer::Retry, QMessageBox::Retry},
                     {Answer::Ignore, QMessageBox::Ignore}};
             break;
     }

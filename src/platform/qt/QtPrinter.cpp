@@ -1,8 +1,5 @@
 #include "platform/qt/QtPrinter.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -11,6 +8,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <filesystem>
 
 #include "platform/qt/QtText.h"
 
@@ -98,7 +97,7 @@ void QtPrinter::SetOrientation(Orientation o) {
 
 Orientation QtPrinter::GetOrientation() const {
     return printer_->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
-                                                                           : Orientation::Portrait;
+                                                                          : Orientation::Portrait;
 }
 
 void QtPrinter::ExpectLines(int count) {
@@ -164,8 +163,8 @@ void QtPrinter::EndDoc() {
     page_ = 0;
 }
 
-IoResult PrintPdfFile(const std::string& path, Orientation orientation, const std::string& fontName,
-                      double pointSize, const std::function<void(Printer&)>& print) {
+IoResult PrintPdfFile(const std::string& path, Orientation orientation, const std::string& fontName, double pointSize,
+                      const std::function<void(Printer&)>& print) {
     std::string temp;
     if (IoResult r = MakeChosenTemp(path, temp); !r) return r;
     QtPrinter printer;

@@ -1,11 +1,10 @@
 #pragma once
-#include <functional>
-#include <memory>
-
 #include <QFont>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "platform/ChosenTemp.h"
 #include "platform/Printer.h"
@@ -60,7 +59,7 @@ private:
 // and font given. The pages go into a temporary file beside it first and it
 // replaces the old file only when they are all there, so that a failed print
 // leaves any old file as it was.
-IoResult PrintPdfFile(const std::string& path, Orientation orientation, const std::string& fontName,
-                      double pointSize, const std::function<void(Printer&)>& print);
+IoResult PrintPdfFile(const std::string& path, Orientation orientation, const std::string& fontName, double pointSize,
+                      const std::function<void(Printer&)>& print);
 
 }  // namespace dorkat

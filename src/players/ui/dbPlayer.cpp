@@ -165,8 +165,8 @@ void dbPlayer::Build() {
     right->addWidget(Label11);
 
     // Tab goes through the fields in the order they are filled.
-    QWidget* order[] = {text1, text2, text3, Check1, text4, Check2, Text5, Command1, Command2,
-                        Command3, List1, Option1, Option2, Option3};
+    QWidget* order[] = {text1,    text2,    text3,    Check1, text4,   Check2,  Text5,
+                        Command1, Command2, Command3, List1,  Option1, Option2, Option3};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     auto* layout = new QHBoxLayout(this);
@@ -186,24 +186,17 @@ void dbPlayer::Connect() {
     connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Run([this] { core_.Option3_Click(); });
     });
-    connect(text1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        Run([this, t] { core_.text1_Change(FromQt(t)); });
-    });
-    connect(text2, &QLineEdit::textChanged, this, [this](const QString& t) {
-        Run([this, t] { core_.text2_Change(FromQt(t)); });
-    });
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
-        Run([this, on] { core_.Check1_Click(on); });
-    });
-    connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
-        Run([this, on] { core_.Check2_Click(on); });
-    });
+    connect(text1, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Run([this, t] { core_.text1_Change(FromQt(t)); }); });
+    connect(text2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Run([this, t] { core_.text2_Change(FromQt(t)); }); });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { Run([this, on] { core_.Check1_Click(on); }); });
+    connect(Check2, &QCheckBox::toggled, this, [this](bool on) { Run([this, on] { core_.Check2_Click(on); }); });
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!Syncing()) core_.List1_Click(row);
     });
-    connect(List1, &QListWidget::customContextMenuRequested, this, [this](const QPoint&) {
-        Run([this] { core_.List1_RightClick(); });
-    });
+    connect(List1, &QListWidget::customContextMenuRequested, this,
+            [this](const QPoint&) { Run([this] { core_.List1_RightClick(); }); });
     connect(Command1, &QPushButton::clicked, this, &dbPlayer::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &dbPlayer::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, [this] { Run([this] { core_.Command3_Click(); }); });
@@ -211,19 +204,25 @@ void dbPlayer::Connect() {
 
 QLineEdit* dbPlayer::Box(PlayerField f) const {
     switch (f) {
-        case PlayerField::text1: return text1;
-        case PlayerField::text2: return text2;
-        case PlayerField::text3: return text3;
-        case PlayerField::text4: return text4;
-        case PlayerField::Text5: return Text5;
-        case PlayerField::None: break;
+        case PlayerField::text1:
+            return text1;
+        case PlayerField::text2:
+            return text2;
+        case PlayerField::text3:
+            return text3;
+        case PlayerField::text4:
+            return text4;
+        case PlayerField::Text5:
+            return Text5;
+        case PlayerField::None:
+            break;
     }
     return nullptr;
 }
 
 PlayerField dbPlayer::FieldOf(QObject* box) const {
-    for (PlayerField f : {PlayerField::text1, PlayerField::text2, PlayerField::text3, PlayerField::text4,
-                          PlayerField::Text5})
+    for (PlayerField f :
+         {PlayerField::text1, PlayerField::text2, PlayerField::text3, PlayerField::text4, PlayerField::Text5})
         if (Box(f) == box) return f;
     return PlayerField::None;
 }
@@ -237,8 +236,8 @@ void dbPlayer::Run(F&& action) {
 }
 
 void dbPlayer::PullFields() {
-    for (PlayerField f : {PlayerField::text1, PlayerField::text2, PlayerField::text3, PlayerField::text4,
-                          PlayerField::Text5}) {
+    for (PlayerField f :
+         {PlayerField::text1, PlayerField::text2, PlayerField::text3, PlayerField::text4, PlayerField::Text5}) {
         std::string text;
         const bool ok = FromQt(Box(f)->text(), text);
         core_.SetField(f, text, ok);
@@ -248,10 +247,10 @@ void dbPlayer::PullFields() {
 void dbPlayer::ShowForm() {
     QRadioButton* mode = core_.Form().Mode == PlayerMode::Entry    ? Option1
                          : core_.Form().Mode == PlayerMode::Change ? Option2
-                                                              : Option3;
+                                                                   : Option3;
     mode->setChecked(true);
-    for (PlayerField f : {PlayerField::text1, PlayerField::text2, PlayerField::text3, PlayerField::text4,
-                          PlayerField::Text5}) {
+    for (PlayerField f :
+         {PlayerField::text1, PlayerField::text2, PlayerField::text3, PlayerField::text4, PlayerField::Text5}) {
         QLineEdit* box = Box(f);
         // Compared in Windows-1252, so that a character the core could not
         // take stays in the box as typed.
@@ -304,7 +303,9 @@ void dbPlayer::Arrange(QMdiSubWindow* frame, QSize room) {
 
 void dbPlayer::Form_Load() { setFocusProxy(text2); }
 
-void dbPlayer::Form_Activate() { Run([this] { core_.Form_Activate(); }); }
+void dbPlayer::Form_Activate() {
+    Run([this] { core_.Form_Activate(); });
+}
 
 // Closing the window in any way writes the player file.
 void dbPlayer::Form_Unload() { core_.Form_Unload(); }

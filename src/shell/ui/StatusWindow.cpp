@@ -6,8 +6,8 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
-#include "platform/qt/QtText.h"
 #include "gui/ui/Widgets.h"
+#include "platform/qt/QtText.h"
 #include "shell/StatusSummary.h"
 #include "store/AppState.h"
 

@@ -9,11 +9,10 @@
 
 namespace dorkat {
 
-dbSetup::dbSetup(WindowHost& host, QWidget* parent)
-    : TaskWindow(host, kTraits, parent), core_(host.State()) {
+dbSetup::dbSetup(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, parent), core_(host.State()) {
     setWindowTitle(QStringLiteral("Ranking System Setup "));
 
-    static const char* const kLabels[9] = {"Name of ranking list", "Rating Year",          "Default First Rating",
+    static const char* const kLabels[9] = {"Name of ranking list",  "Rating Year",          "Default First Rating",
                                            "Win Expectancy Factor", "Rating Group 1 Limit", "Rating Group 2 Limit",
                                            "Adjust Constant 1",     "Adjust Constant 2",    "Adjust Constant 3"};
     static const int kMaxLength[10] = {0, 30, 4, 4, 4, 4, 4, 2, 2, 2};
@@ -82,7 +81,8 @@ void dbSetup::ShowForm() {
 void dbSetup::Command1_Click() {
     std::string unused;
     const bool convertible = FromQt(Text[1]->text(), unused);
-    for (size_t i = 1; i <= 9; ++i) core_.Text_Change(static_cast<int>(i), FromQt(Text[i]->text()), i > 1 || convertible);
+    for (size_t i = 1; i <= 9; ++i)
+        core_.Text_Change(static_cast<int>(i), FromQt(Text[i]->text()), i > 1 || convertible);
     Act([this] { core_.Command1_Click(); });
 }
 

@@ -19,15 +19,15 @@
 #include "help/ui/Help.h"
 #include "lists/MasterLists.h"
 #include "lists/PrintList.h"
+#include "lists/RankingList.h"
 #include "lists/RatingHistory.h"
 #include "lists/ui/CopyToClipboard.h"
 #include "lists/ui/dbListView.h"
 #include "lists/ui/dbM_overview.h"
 #include "platform/qt/QtText.h"
 #include "players/ui/dbPlayer.h"
-#include "lists/RankingList.h"
-#include "ratings/ui/Query.h"
 #include "preregistration/ui/dbTurn.h"
+#include "ratings/ui/Query.h"
 #include "ratings/ui/dbCalc.h"
 #include "shell/MenuGuards.h"
 #include "shell/ui/StatusWindow.h"
@@ -205,7 +205,9 @@ bool dbh::ActivateChild(const QString& objectName) {
 
 void dbh::OpenWindow(HostWindow window) {
     switch (window) {
-        case HostWindow::RatingHistoryByName: ShowRatingHistory(*this, HistoryOrder::ByName); break;
+        case HostWindow::RatingHistoryByName:
+            ShowRatingHistory(*this, HistoryOrder::ByName);
+            break;
     }
 }
 
@@ -279,14 +281,16 @@ void dbh::mnuv1_Click() {
     if (MayOpen(state_, MenuEntry::RankingList)) ShowListView(*this, RankingListView(state_));
 }
 void dbh::mnuv2_Click() {
-    if (MayOpen(state_, MenuEntry::MasterList)) ShowListView(*this, MasterListView(state_.Players, MasterOrder::BySysId));
+    if (MayOpen(state_, MenuEntry::MasterList))
+        ShowListView(*this, MasterListView(state_.Players, MasterOrder::BySysId));
 }
 void dbh::mnuv3_Click() {
     if (MayOpen(state_, MenuEntry::MasterList))
         ShowListView(*this, MasterListView(state_.Players, MasterOrder::ByMembership));
 }
 void dbh::mnuv4_Click() {
-    if (MayOpen(state_, MenuEntry::MasterList)) ShowListView(*this, MasterListView(state_.Players, MasterOrder::ByName));
+    if (MayOpen(state_, MenuEntry::MasterList))
+        ShowListView(*this, MasterListView(state_.Players, MasterOrder::ByName));
 }
 void dbh::mnuv5_Click() {
     if (MayOpen(state_, MenuEntry::RatingHistory)) ShowRatingHistory(*this, HistoryOrder::BySysId);

@@ -2,8 +2,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "shell/Startup.h"
 #include "gui/ui/WindowHost.h"
+#include "shell/Startup.h"
 
 class QMdiArea;
 class QMdiSubWindow;
