@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "lists/RatingHistory.h"
+#include "platform/Markup.h"
 #include "store/BatchSession.h"
 #include "store/Text.h"
 
@@ -26,29 +27,6 @@ std::string CsvField(const std::string& utf8) {
         out += c;
     }
     return out + "\"";
-}
-
-std::string HtmlText(const std::string& utf8) {
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 const char* const kMonthShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -165,11 +143,11 @@ std::string ExportCsv(const ExportTable& table) {
 }
 
 std::string ExportHtml(const ExportTable& table) {
-    const std::string title = HtmlText(Utf8FromWindows1252(table.Title));
+    const std::string title = MarkupText(Utf8FromWindows1252(table.Title));
     std::string out =
         "<!DOCTYPE html>\n<html lang=\"da\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-        title + " - " + HtmlText(Utf8FromWindows1252(table.Subtitle)) +
+        title + " - " + MarkupText(Utf8FromWindows1252(table.Subtitle)) +
         "</title>\n<style>\n"
         "body{font-family:system-ui,sans-serif;margin:0.5em;color:#111;background:#fff}\n"
         "h1{font-size:1.3em;margin:0.2em 0}p{margin:0.2em 0 0.8em;color:#555}\n"
@@ -180,18 +158,18 @@ std::string ExportHtml(const ExportTable& table) {
         "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}\n"
         "tr:nth-child(even) td{background:#f7f7f7}\n"
         "</style>\n</head>\n<body>\n<h1>" +
-        title + "</h1>\n<p>" + HtmlText(Utf8FromWindows1252(table.Subtitle)) +
+        title + "</h1>\n<p>" + MarkupText(Utf8FromWindows1252(table.Subtitle)) +
         "</p>\n<div class=\"wrap\">\n<table>\n<thead><tr>";
     auto cls = [&table](size_t i) {
         return i < table.Numeric.size() && table.Numeric[i] ? std::string(" class=\"n\"") : std::string();
     };
     for (size_t i = 0; i < table.Headers.size(); ++i)
-        out += "<th" + cls(i) + ">" + HtmlText(Utf8FromWindows1252(table.Headers[i])) + "</th>";
+        out += "<th" + cls(i) + ">" + MarkupText(Utf8FromWindows1252(table.Headers[i])) + "</th>";
     out += "</tr></thead>\n<tbody>\n";
     for (const auto& row : table.Rows) {
         out += "<tr>";
         for (size_t i = 0; i < row.size(); ++i)
-            out += "<td" + cls(i) + ">" + HtmlText(Utf8FromWindows1252(row[i])) + "</td>";
+            out += "<td" + cls(i) + ">" + MarkupText(Utf8FromWindows1252(row[i])) + "</td>";
         out += "</tr>\n";
     }
     out += "</tbody>\n</table>\n</div>\n</body>\n</html>\n";

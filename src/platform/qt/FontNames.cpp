@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/DataDir.h"
+#include "platform/Markup.h"
 
 #ifdef DORKAT_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -14,29 +15,6 @@ namespace dorkat {
 
 #ifdef DORKAT_HAVE_FONTCONFIG
 namespace {
-
-std::string Xml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 std::vector<std::string> Strings(FcStrList* list) {
     std::vector<std::string> out;
@@ -85,12 +63,12 @@ std::string AliasConfig(const std::string& family, const std::string& standIn, c
                         const std::vector<std::string>& ruleFiles, const std::string& cacheDir) {
     std::string xml =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n";
-    for (const std::string& d : fontDirs) xml += "  <dir>" + Xml(d) + "</dir>\n";
-    xml += "  <match target=\"scan\">\n    <test name=\"family\" compare=\"eq\"><string>" + Xml(standIn) +
-           "</string></test>\n    <edit name=\"family\" mode=\"prepend\"><string>" + Xml(family) +
+    for (const std::string& d : fontDirs) xml += "  <dir>" + MarkupText(d) + "</dir>\n";
+    xml += "  <match target=\"scan\">\n    <test name=\"family\" compare=\"eq\"><string>" + MarkupText(standIn) +
+           "</string></test>\n    <edit name=\"family\" mode=\"prepend\"><string>" + MarkupText(family) +
            "</string></edit>\n  </match>\n";
-    for (const std::string& f : ruleFiles) xml += "  <include ignore_missing=\"yes\">" + Xml(f) + "</include>\n";
-    xml += "  <cachedir>" + Xml(cacheDir) + "</cachedir>\n</fontconfig>\n";
+    for (const std::string& f : ruleFiles) xml += "  <include ignore_missing=\"yes\">" + MarkupText(f) + "</include>\n";
+    xml += "  <cachedir>" + MarkupText(cacheDir) + "</cachedir>\n</fontconfig>\n";
     return xml;
 }
 
