@@ -123,18 +123,11 @@ long ReadAndSplit(const std::string& name) {
 // What the import does between the file dialog and the list on view.
 size_t ImportAndList() {
     const auto bytes = Dir().Read("import.txt");
-    const ImportFileValues values = ParseImportFile(*bytes);
     const MembershipIndex members(Players());
     const ImportRules rules{2025, "20251231", MaxPlayers, &members};
-    std::vector<std::string> lines;
-    lines.reserve(values.records.size());
-    size_t faulty = 0;
-    for (const auto& r : values.records) {
-        lines.push_back(MakeImportLine(r[0], r[1], r[2], r[3], rules));
-        if (IsFaultyImportLine(lines.back())) ++faulty;
-    }
-    benchmark::DoNotOptimize(lines.data());
-    return faulty;
+    const ImportListing listing = ListImportFile(*bytes, rules);
+    benchmark::DoNotOptimize(listing.lines.data());
+    return static_cast<size_t>(listing.faulty);
 }
 
 size_t FirstPass(const ZepParticipants& participants) {

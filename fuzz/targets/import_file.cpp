@@ -55,11 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rules.playerCount = kPlayers;
     rules.members = &members;
 
+    // The list made while reading is the list of the values read.
+    const ImportListing listing = ListImportFile(bytes, rules);
+    FUZZ_CHECK(listing.valueCount == values.valueCount && listing.inFours == values.inFours);
+    FUZZ_CHECK(listing.lines.size() == values.records.size());
+
     std::vector<std::string> good;
-    for (const auto& r : values.records) {
+    int faulty = 0;
+    for (size_t i = 0; i < values.records.size(); ++i) {
+        const auto& r = values.records[i];
         const std::string line = MakeImportLine(r[0], r[1], r[2], r[3], rules);
+        FUZZ_CHECK(line == listing.lines[i]);
         const ImportLineParts parts = SplitImportLine(line);
         if (IsFaultyImportLine(line)) {
+            ++faulty;
             // The correction builds the line again from the boxes it fills.
             (void)MakeImportLine(std::to_string(kYear) + parts.month + parts.day, parts.player1, parts.player2,
                                  parts.result, rules);
@@ -77,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (AllDigits(r[1]) && ToNumber(r[1]) <= kPlayers) FUZZ_CHECK(parts.player1 == r[1]);
         good.push_back(line);
     }
+    FUZZ_CHECK(faulty == listing.faulty);
 
     fuzz::MemDataDir dir;
     // A month file there before, its last line without its end.

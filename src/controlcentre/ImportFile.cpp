@@ -95,11 +95,9 @@ Player CheckPlayer(std::string_view v, const ImportRules& rules, char (&digits)[
 const char* Mark(bool ok) { return ok ? "  " : "? "; }
 
 // Where a blank line (nothing but blanks and tabs before its line end)
-// begins, or the size of `bytes` when there is none; `lines` counts the
-// line ends before it.
-size_t BlankLineAt(std::string_view bytes, size_t& lines) {
+// begins, or the size of `bytes` when there is none.
+size_t BlankLineAt(std::string_view bytes) {
     const size_t size = bytes.size();
-    lines = 0;
     for (size_t i = 0; i < size;) {
         const size_t lineStart = i;
         while (i < size && (bytes[i] == ' ' || bytes[i] == '\t')) ++i;
@@ -115,7 +113,6 @@ size_t BlankLineAt(std::string_view bytes, size_t& lines) {
         if (i == size) break;
         ++i;
         if (c == '\r' && i < size && bytes[i] == '\n') ++i;  // CR LF ends one line
-        ++lines;
     }
     return size;
 }
@@ -123,7 +120,7 @@ size_t BlankLineAt(std::string_view bytes, size_t& lines) {
 // Whether any line might be blank: one begins with a blank, a tab or a
 // line end (other than the LF of a CR LF). Most files have none, and this
 // test runs over them much faster than the line-by-line search.
-bool MayHoldBlankLine(std::string_view bytes, size_t& lineEnds) {
+bool MayHoldBlankLine(std::string_view bytes) {
     if (bytes.empty()) return false;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
@@ -143,35 +140,52 @@ bool MayHoldBlankLine(std::string_view bytes, size_t& lineEnds) {
         after |= (c == '\r' ? 1 : 0) & (d != '\n' ? 1 : 0);
         may |= lineStart(d) & after;
     }
-    lineEnds = static_cast<size_t>(std::max(std::count(b, b + n, '\n'), std::count(b, b + n, '\r')));
     return may != 0;
 }
 
 }  // namespace
 
-ImportFileValues ParseImportFile(std::string_view bytes) {
-    // A blank line ends the reading.
-    size_t lines = 0;
-    const size_t end = MayHoldBlankLine(bytes, lines) ? BlankLineAt(bytes, lines) : bytes.size();
-    ImportFileValues out;
-    // One record to a line is the usual form; the values are put straight
-    // into their places, so a large file is not copied record by record.
-    out.records.reserve(std::min<size_t>(lines + 1, static_cast<size_t>(ImportRecordLimit) + 1));
+namespace {
+
+// Calls `record` with the four values of each record, trimmed, up to the
+// first blank line (a blank record ends the reading) or the record limit.
+// The values are views into `bytes`: nothing is copied that is not kept.
+template <typename OnRecord>
+void ReadImportRecords(std::string_view bytes, size_t& valueCount, bool& inFours, OnRecord record) {
+    const size_t end = MayHoldBlankLine(bytes) ? BlankLineAt(bytes) : bytes.size();
     RecordReader reader(bytes.substr(0, end));
-    size_t filled = 0;
-    FieldValue v;
-    while (reader.Next(v)) {
-        ++out.valueCount;
-        if (filled == 0) out.records.emplace_back();
-        out.records.back()[filled++] = TrimView(v.text);
-        if (filled == 4) {
-            filled = 0;
-            if (static_cast<int>(out.records.size()) > ImportRecordLimit) break;
-        }
+    std::array<FieldView, 4> v;
+    size_t filled = 0, records = 0;
+    valueCount = 0;
+    while (reader.Next(v[filled])) {
+        ++valueCount;
+        if (++filled < 4) continue;
+        filled = 0;
+        record(TrimView(v[0].text), TrimView(v[1].text), TrimView(v[2].text), TrimView(v[3].text));
+        if (static_cast<int>(++records) > ImportRecordLimit) break;
     }
     // A record cut short is no record.
-    if (filled != 0) out.records.pop_back();
-    out.inFours = filled == 0;
+    inFours = filled == 0;
+}
+
+}  // namespace
+
+ImportFileValues ParseImportFile(std::string_view bytes) {
+    ImportFileValues out;
+    ReadImportRecords(bytes, out.valueCount, out.inFours,
+                      [&](std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+                          out.records.push_back({std::string(a), std::string(b), std::string(c), std::string(d)});
+                      });
+    return out;
+}
+
+ImportListing ListImportFile(std::string_view bytes, const ImportRules& rules) {
+    ImportListing out;
+    ReadImportRecords(bytes, out.valueCount, out.inFours,
+                      [&](std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+                          out.lines.push_back(MakeImportLine(a, b, c, d, rules));
+                          if (IsFaultyImportLine(out.lines.back())) ++out.faulty;
+                      });
     return out;
 }
 

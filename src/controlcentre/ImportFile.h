@@ -40,6 +40,18 @@ std::string MakeImportLine(std::string_view date, std::string_view player1, std:
                            std::string_view result, const ImportRules& rules);
 bool IsFaultyImportLine(std::string_view line);
 
+// The list of an imported file, made as the file is read so that its
+// values are not held a second time: a line for each record (as
+// MakeImportLine lays it out), how many are faulty, and as
+// ParseImportFile, the values read and whether they came in fours.
+struct ImportListing {
+    std::vector<std::string> lines;
+    int faulty = 0;
+    size_t valueCount = 0;
+    bool inFours = true;
+};
+ImportListing ListImportFile(std::string_view bytes, const ImportRules& rules);
+
 // The parts of a list line, read back by column.
 struct ImportLineParts {
     std::string month, day, player1, player2, result;

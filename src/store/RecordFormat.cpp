@@ -93,18 +93,17 @@ std::optional<FieldValue> RecordReader::Next() {
     return v;
 }
 
-bool RecordReader::Next(FieldValue& v) {
+bool RecordReader::Next(FieldView& v) {
     if (AtEnd()) return false;
     while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
-    v.kind = FieldValue::Kind::Empty;
-    v.text.clear();
+    v = {};
     if (pos_ >= data_.size()) return true;  // blanks up to the end: an empty value
     const char c = data_[pos_];
     if (c == '"') {
         const size_t close = data_.find('"', pos_ + 1);
         const size_t stop = close == std::string_view::npos ? data_.size() : close;
         v.kind = FieldValue::Kind::Quoted;
-        v.text.assign(data_.data() + pos_ + 1, stop - pos_ - 1);
+        v.text = data_.substr(pos_ + 1, stop - pos_ - 1);
         pos_ = close == std::string_view::npos ? data_.size() : close + 1;
         // Anything between the closing quote and the separator is dropped.
         while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
@@ -120,11 +119,19 @@ bool RecordReader::Next(FieldValue& v) {
     SkipSeparator();
     if (text.size() >= 2 && text.front() == '#' && text.back() == '#') {
         v.kind = FieldValue::Kind::Date;
-        v.text.assign(text.data() + 1, text.size() - 2);
+        v.text = text.substr(1, text.size() - 2);
     } else if (!text.empty()) {
         v.kind = FieldValue::Kind::Unquoted;
-        v.text.assign(text.data(), text.size());
+        v.text = text;
     }
+    return true;
+}
+
+bool RecordReader::Next(FieldValue& v) {
+    FieldView view;
+    if (!Next(view)) return false;
+    v.kind = view.kind;
+    v.text.assign(view.text.data(), view.text.size());
     return true;
 }
 

@@ -19,6 +19,12 @@ struct FieldValue {
     bool IsNumber() const;
 };
 
+// A value as it stands in the data it was read from: nothing copied.
+struct FieldView {
+    FieldValue::Kind kind = FieldValue::Kind::Empty;
+    std::string_view text;  // without quotes or '#' signs
+};
+
 // A value that may be held as text or as a number (membership numbers,
 // carried totals, the workfile name). It is written back as it is held.
 struct TextOrNumber {
@@ -54,6 +60,9 @@ public:
     // The same into an existing value, reusing its storage; false when
     // reading past the end (out is then unchanged).
     bool Next(FieldValue& out);
+    // The same as a view into the data, for readers that copy only what
+    // they keep.
+    bool Next(FieldView& out);
 
     // Typed reads. Each consumes one value and returns false when it is past
     // the end or of the wrong kind for the field.

@@ -89,6 +89,24 @@ TEST(ImportFileValues, BlankLineEndsTheReadingAndValuesMustComeInFours) {
     EXPECT_EQ(v.valueCount, 7u);
 }
 
+// The list made while reading: one line per record up to the blank line,
+// the faulty ones counted, a record cut short left out.
+TEST(ImportFileValues, TheListIsMadeAsTheFileIsRead) {
+    Fixture f;
+    f.AddPlayer("Adams", 1600, "100001");
+    f.AddPlayer("Brown", 1600, "AB12");
+    const MembershipIndex members(f.state.Players);
+    const ImportRules rules{2026, "20261216", 2, &members};
+    auto l = ListImportFile("20261201,100001,ab12,1\r\n\"20261202\", 2 ,9,0\r\n \r\n20261203,1,2,1\r\n", rules);
+    EXPECT_EQ(l.lines, (Lines{"20261201         1         2  1 ", "20261202         2         9? 0  Error"}));
+    EXPECT_EQ(l.faulty, 1);
+    EXPECT_TRUE(l.inFours);
+    l = ListImportFile("20261201,1,2,1,20261202,1,2", rules);
+    EXPECT_EQ(l.lines.size(), 1u);
+    EXPECT_FALSE(l.inFours);
+    EXPECT_EQ(l.valueCount, 7u);
+}
+
 TEST(ImportResults, ErrorFreeFileIsWrittenThenErased) {
     ImportFixture f;
     f.tmp.Put("RS202612.DAT", "\"20261201\",\"1\",\"2\",\" \"\r\n");

@@ -93,12 +93,17 @@ void AddResultsFromFileOption::ImportResultFile() {
                           Icon::Exclamation, "Recording of external match result file");
         return;
     }
-    const ImportFileValues values = ParseImportFile(*bytes);
-    if (!values.inFours) {
+    // The list is made as the file is read; it goes on view only once the
+    // file is known to be new.
+    const MembershipIndex members(s.Players);
+    ImportRules rules = Rules();
+    rules.members = &members;
+    ImportListing listing = ListImportFile(*bytes, rules);
+    if (!listing.inFours) {
         busy.Done();
         s.dialogs.Beep();
         s.dialogs.Message("The file " + path_ + " does not hold records of four values:\rits " +
-                              std::to_string(values.valueCount) + " values do not come in fours.\r\r" +
+                              std::to_string(listing.valueCount) + " values do not come in fours.\r\r" +
                               "Nothing has been imported.",
                           Buttons::Ok, Icon::Exclamation, "Recording of external match result file");
         return;
@@ -117,17 +122,9 @@ void AddResultsFromFileOption::ImportResultFile() {
     for (CcButton* b : {&form.Command5, &form.Command6, &form.Command7, &form.Command8}) b->enabled = false;
     form.Label8.visible = true;
 
-    const MembershipIndex members(s.Players);
-    ImportRules rules = Rules();
-    rules.members = &members;
-    int faulty = 0;
-    form.List1.lines.reserve(values.records.size());
-    form.List1.itemData.reserve(values.records.size());
-    for (const auto& r : values.records) {
-        std::string line = MakeImportLine(r[0], r[1], r[2], r[3], rules);
-        if (IsFaultyImportLine(line)) ++faulty;
-        form.List1.Add(std::move(line));
-    }
+    const int faulty = listing.faulty;
+    form.List1.itemData.assign(listing.lines.size(), 0);
+    form.List1.lines = std::move(listing.lines);
     form.List1.visible = true;
     busy.Done();
     Repaint();
