@@ -111,7 +111,13 @@ QStringList Check(QWidget* window) {
         }
     }
     for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (!visible(l) || l->wordWrap() || l->text().isEmpty()) continue;
+        if (!visible(l) || l->text().isEmpty()) continue;
+        // A wrapped text needs the height of all its lines.
+        if (l->wordWrap()) {
+            if (l->heightForWidth(l->width()) > l->height())
+                out << at + l->objectName() + QStringLiteral(" cuts the foot of \"%1\"").arg(l->text());
+            continue;
+        }
         const QFontMetrics fm(l->font());
         const int room = l->contentsRect().width() - 2 * std::max(0, l->indent()) - 2 * l->margin();
         for (const QString& line : l->text().split('\n'))
@@ -247,10 +253,5 @@ TEST(WindowLayout, EveryWindowReadableWhereItOpens) {
     open("rmdb_0", "Help");
 
     findings.removeDuplicates();
-    // Known and still to mend in their windows; anything else fails.
-    const QStringList known = {
-        "dbTurn: Grid1 columns need a scroll bar",
-    };
-    for (const QString& k : known) findings.removeAll(k);
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }

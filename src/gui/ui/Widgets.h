@@ -1,10 +1,12 @@
 #pragma once
 // Small pieces that several windows share.
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/qt/QtText.h"
 
@@ -24,6 +26,9 @@ inline QFont FixedFont(const QString& name, double pointSize) {
 inline void Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
 }
+
+// How much taller a word-wrapped label must be to show all its lines.
+inline int MissingHeight(const QLabel* l) { return std::max(0, l->heightForWidth(l->width()) - l->height()); }
 
 // A button whose caption wraps over two lines where its blanks allow.
 // text() keeps the caption as it is, mnemonic included.

@@ -113,6 +113,9 @@ void dbTurn::Build() {
     // The empty Rem column takes what is left, so that the others need no scrolling.
     Grid1->horizontalHeader()->setMinimumSectionSize(Twips(150));
     Grid1->horizontalHeader()->setStretchLastSection(true);
+    // A stretched last column never shrinks below the size it was given,
+    // so every new column starts at the Rem column's width.
+    Grid1->horizontalHeader()->setDefaultSectionSize(RemWidth());
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->viewport()->installEventFilter(this);
     Label2 = HintLabel(this, "Label2");
@@ -215,9 +218,13 @@ void dbTurn::ShowGrid() {
 // A long name widens its column; the grid, its hint and the window then
 // grow by as much, so that the MbShip No and Rem columns still show whole.
 // Only a work area too narrow for that leaves a sideways scroll bar.
-void dbTurn::FitGrid() {
+int dbTurn::RemWidth() const {
     const int rem = Grid1->horizontalHeader()->fontMetrics().horizontalAdvance(QString::fromLatin1(TurnGridHeaders[4]));
-    int columns = std::max(Twips(TurnGridWidths[4]), rem + 12);
+    return std::max(Twips(TurnGridWidths[4]), rem + 12);
+}
+
+void dbTurn::FitGrid() {
+    int columns = RemWidth();
     for (int c = 0; c < 4; ++c) columns += Grid1->columnWidth(c);
     const int needed = columns + Grid1->verticalScrollBar()->sizeHint().width() + 2 * Grid1->frameWidth();
     const int gridWidth = std::max(Twips(kGridWidthTwips), needed);
@@ -253,6 +260,8 @@ void dbTurn::ShowForm() {
     Label1->setText(ToQt(f.Label1));
     Label2->setText(ToQt(f.Label2).replace(QChar('\r'), QChar('\n')));
     Label3->setText(ToQt(f.Label3));
+    // Its lines whole, descenders too, in whatever font the system gives.
+    if (const int more = MissingHeight(Label3)) Label3->resize(Label3->width(), Label3->height() + more);
     const TurnForm::Focus focus = core_.TakeFocus();
     if (focus == TurnForm::Focus::Text2) Text2->setFocus();
     if (focus == TurnForm::Focus::Text3) Text3->setFocus();

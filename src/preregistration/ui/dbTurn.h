@@ -54,6 +54,7 @@ private:
     void Build();
     void ShowGrid();
     void FitGrid();
+    int RemWidth() const;
     // The selected block of grid rows, first and last; -1, -1 for none.
     std::pair<int, int> SelectedRows() const;
     void Command1_Click();

@@ -116,6 +116,10 @@ void dbCalc::Build() {
     Place(Command4, 1800, 2040, 1575, 555);
     Place(Label5, 120, 2700, 3255, 780);
     Place(Label6, 120, 2700, 3255, 780);
+    // The hint's lines whole in whatever font the system gives: the labels
+    // and the window grow by what is missing.
+    extraHeight_ = MissingHeight(Label5);
+    for (QLabel* l : {Label5, Label6}) l->resize(l->width(), l->height() + extraHeight_);
     Place(Label7, 3720, 120, 5160, 255);
     Place(List1, 3720, 400, 5160, 3060);
 
@@ -131,7 +135,7 @@ void dbCalc::Build() {
 }
 
 void dbCalc::Arrange(QMdiSubWindow* frame, QSize room) {
-    frame->setFixedSize(Twips(CalcWindow::LoadWidth), Twips(kHeightTwips));
+    frame->setFixedSize(Twips(CalcWindow::LoadWidth), Twips(kHeightTwips) + extraHeight_);
     frame->move(Twips(1000), std::max(0, (room.height() - frame->height()) / 2));
 }
 
@@ -167,7 +171,7 @@ void dbCalc::ShowForm() {
     Label7->setVisible(f.Label7Visible);
 
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const QSize size(Twips(f.WidthTwips), Twips(kHeightTwips));
+        const QSize size(Twips(f.WidthTwips), Twips(kHeightTwips) + extraHeight_);
         if (sub->size() != size) sub->setFixedSize(size);
     }
     if (f.focus == CalcForm::Focus::Text2) Text2->setFocus();
