@@ -165,13 +165,23 @@ IoResult WriteTemp(const std::string& dir, const std::string& base, const std::s
     return IoResult::Fail("Cannot create a temporary file for " + (fs::path(dir) / base).string());
 }
 
-// A target that is a folder cannot be replaced by a file; found before
-// anything is replaced.
+// A file marked read-only (no write permission for anyone, or none for
+// this user) keeps its contents: a new file renamed over it would undo the
+// mark without a word. Found before anything is written.
+IoResult CheckWritable(const std::string& target, const struct stat& st) {
+    if (S_ISREG(st.st_mode) &&
+        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0))
+        return IoResult::Fail("Cannot write " + target + ": the file is read-only");
+    return {};
+}
+
+// A target that is a folder cannot be replaced by a file, nor a read-only
+// file; found before anything is replaced.
 IoResult CheckReplaceable(const std::string& target) {
     struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return IoResult::Fail("Cannot replace " + target + ": it is a folder");
-    return {};
+    if (::lstat(target.c_str(), &st) != 0) return {};
+    if (S_ISDIR(st.st_mode)) return IoResult::Fail("Cannot replace " + target + ": it is a folder");
+    return CheckWritable(target, st);
 }
 
 IoResult ReplaceWithTemp(const std::string& temp, const std::string& target) {
@@ -362,6 +372,8 @@ IoResult FsDataDir::Append(const std::string& name, const std::string& bytes) {
     const std::string target = Resolve(name);
     struct stat before {};
     const bool existed = ::lstat(target.c_str(), &before) == 0;
+    if (existed)
+        if (IoResult r = CheckWritable(target, before); !r) return r;
     Fd fd(::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0) return IoResult::Fail("Cannot open " + target + ": " + Reason(errno));
     struct stat st {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/DataDir.h"
 #include "support/Doubles.h"
@@ -40,6 +41,26 @@ TEST(FsDataDir, AFailedWriteKeepsTheOldFile) {
     FsDataDir dir(tmp.str() + "/no-such-folder");
     EXPECT_FALSE(dir.Write("rfast.kvl", "new"));
     EXPECT_EQ(tmp.Get("rfast.kvl"), "old");
+}
+
+// A file marked read-only is neither replaced nor appended to, also for a
+// user (root) whom the system would let write it.
+TEST(FsDataDir, AReadOnlyFileIsKeptAndNamed) {
+    test::TempDir tmp;
+    tmp.Put("player.kvl", "old");
+    tmp.Put("RS202601.DAT", "month");
+    for (const char* name : {"player.kvl", "RS202601.DAT"})
+        std::filesystem::permissions(tmp.path() / name, std::filesystem::perms::owner_read);
+    FsDataDir dir(tmp.str());
+    const IoResult write = dir.Write("player.kvl", "new");
+    ASSERT_FALSE(write);
+    EXPECT_NE(write.error.find("player.kvl: the file is read-only"), std::string::npos) << write.error;
+    EXPECT_FALSE(dir.WriteTogether({{"ratstat.kvl", "s"}, {"player.kvl", "new"}}));
+    EXPECT_FALSE(dir.Append("RS202601.DAT", "more"));
+    EXPECT_EQ(tmp.Get("player.kvl"), "old");
+    EXPECT_EQ(tmp.Get("RS202601.DAT"), "month");
+    EXPECT_FALSE(dir.Exists("ratstat.kvl")) << "nothing of the set is written";
+    EXPECT_EQ(dir.List().size(), 2u) << "no temporary file left behind";
 }
 
 TEST(Date, SerialsAndValidity) {
