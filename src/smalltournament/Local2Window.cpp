@@ -75,12 +75,8 @@ void Local2Window::BuildMatchList() {
 
 bool Local2Window::RunComputeStandings() {
     t_->Header.TwoOneAward = form_.Check2 ? 1 : 0;
-    if (!Saved(SaveHeader(s_.dir, *t_))) {
-        ComputeStandings(*t_);
-        return false;
-    }
     ComputeStandings(*t_);
-    return Saved(SaveGroupTable(s_.dir, *t_));
+    return Saved(SaveStandings(s_.dir, *t_));
 }
 
 void Local2Window::Command1_Click() {

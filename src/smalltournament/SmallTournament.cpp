@@ -107,6 +107,12 @@ IoResult SaveBracket(DataDir& dir, const SmallTournament& t) {
     return WriteNamed(dir, PlayoffFileName(t.TournamentName), FormatBracket(t));
 }
 
+IoResult SaveStandings(DataDir& dir, const SmallTournament& t) {
+    const std::string header = HeaderFileName(t.TournamentName);
+    return NamedResult(header, dir.WriteTogether({{header, FormatHeader(t.Header)},
+                                                  {GroupFileName(t.TournamentName), FormatGroupTable(t)}}));
+}
+
 IoResult SaveNewTournament(DataDir& dir, const SmallTournament& t) {
     const std::string header = HeaderFileName(t.TournamentName);
     return NamedResult(

@@ -111,6 +111,9 @@ IoResult SaveHeader(DataDir& dir, const SmallTournament& t);
 IoResult SaveMatchTable(DataDir& dir, const SmallTournament& t);
 IoResult SaveGroupTable(DataDir& dir, const SmallTournament& t);
 IoResult SaveBracket(DataDir& dir, const SmallTournament& t);
+// The header and the group table of computed standings as one change, so
+// that the 2-1 option they both reflect never stands in one and not the other.
+IoResult SaveStandings(DataDir& dir, const SmallTournament& t);
 // A new tournament's header, group and match files as one change, which also
 // removes playoff and seeding files an earlier tournament of its name left.
 IoResult SaveNewTournament(DataDir& dir, const SmallTournament& t);

@@ -380,6 +380,27 @@ TEST(Printouts, TheFivePrintoutsOfASmallTournament) {
     EXPECT_TRUE(MatchesTestData(all, "smalltournament-prints.txt"));
 }
 
+// Standings that cannot be saved leave both files as they were: the 2-1
+// option never stands in the header without its group table.
+TEST(Standings, TheHeaderAndTheGroupTableChangeTogether) {
+    Fixture f;
+    auto t = Made(f, {4, 4});
+    Local2Window w(f.state, t);
+    w.Form_Load();
+    AllResults(w);
+    const std::string header = f.tmp.Get("LT261216fast"), groups = f.tmp.Get("LT261216grup");
+    f.dir.failWriteOf = "LT261216grup";
+    w.Form().Check2 = true;
+    w.Check2_Click();
+    EXPECT_EQ(f.tmp.Get("LT261216fast"), header);
+    EXPECT_EQ(f.tmp.Get("LT261216grup"), groups);
+    EXPECT_NE(f.dialogs.LastText().find("LT261216grup"), std::string::npos) << f.dialogs.LastText();
+    f.dir.failWriteOf.clear();
+    w.Check2_Click();
+    EXPECT_EQ(f.tmp.Get("LT261216fast").substr(0, 2), "1,");
+    EXPECT_NE(f.tmp.Get("LT261216grup"), groups);
+}
+
 TEST(PlayoffPairing, WrongNumberMarkedThe21OptionAndPairingAgain) {
     Fixture f;
     auto t = Made(f, {5, 4});
