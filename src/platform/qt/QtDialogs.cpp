@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 
 #include "platform/qt/QtText.h"
 
@@ -101,18 +104,39 @@ std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std
     return FromQt(s);
 }
 
-std::optional<std::string> QtDialogs::OpenFileName(const std::string& title, const std::string& filter,
-                                                   const std::string& startDir) {
-    const QString f = QFileDialog::getOpenFileName(parent_, ToQt(title), ToQt(startDir), ToQt(filter));
+namespace {
+
+// A file dialog wide enough that its columns (size, kind, date) show whole.
+std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& title,
+                                      const std::string& filter, const std::string& startDir) {
+    QFileDialog dialog(parent, ToQt(title), ToQt(startDir), ToQt(filter));
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(Twips(13500), Twips(6750))));
+    // Qt's own dialog (where the system offers none) gives its columns fixed
+    // widths: once a folder is read they take the width of what they show.
+    auto* tree = dialog.findChild<QTreeView*>();
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (tree && model)
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [tree] {
+            for (int c = 0; c < tree->header()->count(); ++c) tree->resizeColumnToContents(c);
+        });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString f = dialog.selectedFiles().constFirst();
     if (f.isEmpty()) return std::nullopt;
     return f.toLocal8Bit().toStdString();
 }
 
+}  // namespace
+
+std::optional<std::string> QtDialogs::OpenFileName(const std::string& title, const std::string& filter,
+                                                   const std::string& startDir) {
+    return ChooseFile(parent_, QFileDialog::AcceptOpen, title, filter, startDir);
+}
+
 std::optional<std::string> QtDialogs::SaveFileName(const std::string& title, const std::string& filter,
                                                    const std::string& startDir) {
-    const QString f = QFileDialog::getSaveFileName(parent_, ToQt(title), ToQt(startDir), ToQt(filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f.toLocal8Bit().toStdString();
+    return ChooseFile(parent_, QFileDialog::AcceptSave, title, filter, startDir);
 }
 
 void QtDialogs::Busy(bool on) {
