@@ -169,9 +169,10 @@ IoResult WriteTemp(const std::string& dir, const std::string& base, const std::s
 // this user) keeps its contents: a new file renamed over it would undo the
 // mark without a word. Found before anything is written.
 IoResult CheckWritable(const std::string& target, const struct stat& st) {
-    if (S_ISREG(st.st_mode) &&
-        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0))
+    if (!S_ISREG(st.st_mode)) return {};
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return IoResult::Fail("Cannot write " + target + ": the file is read-only");
+    if (::access(target.c_str(), W_OK) != 0) return IoResult::Fail("Cannot write " + target + ": " + Reason(errno));
     return {};
 }
 
