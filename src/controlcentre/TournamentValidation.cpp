@@ -41,7 +41,7 @@ struct Id {
     double value = 0;
 };
 
-Id ReadId(const FieldValue& v) {
+Id ReadId(const FieldView& v) {
     // A quoted "12" is the same id as a bare 12.
     Id id;
     id.number = IdNumber(v.text, id.value);
@@ -211,12 +211,12 @@ std::vector<NonMatchingEntry> FindNonMatchingParticipants(std::string_view bytes
     if (!participants) return out;
     TournamentFileReader reader(bytes);
     reader.ReadHead();
-    TournamentRecord r;
+    TournamentRecordView r;
     while (reader.Next(r)) {
         const Id ids[2] = {ReadId(r.WinnerId), ReadId(r.LoserId)};
         if (!ids[0].number || !ids[1].number || (IsNonMatching(ids[0]) && IsNonMatching(ids[1]))) continue;
-        const FieldValue* texts[2] = {&r.WinnerId, &r.LoserId};
-        const FieldValue* numbers[2] = {&r.WinnerParticipantNo, &r.LoserParticipantNo};
+        const FieldView* texts[2] = {&r.WinnerId, &r.LoserId};
+        const FieldView* numbers[2] = {&r.WinnerParticipantNo, &r.LoserParticipantNo};
         for (int i = 0; i < 2; ++i) {
             if (!NeedsLookup(ids[i], playerCount) || members.Find(texts[i]->text)) continue;
             double number = 0;
@@ -242,7 +242,7 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
     w.Reserve(bytes.size() + bytes.size() / 8 + 32);
     w.Text(ValidationMark).End();
     w.Field(reader.TournamentDate()).End();
-    TournamentRecord r;
+    TournamentRecordView r;
     while (reader.Next(r)) {
         const Id ids[2] = {ReadId(r.WinnerId), ReadId(r.LoserId)};
         if (!ids[0].number || !ids[1].number || (IsNonMatching(ids[0]) && IsNonMatching(ids[1]))) {
@@ -253,7 +253,7 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
         // other as it was read.
         long replaced[2] = {0, 0};
         if (NeedsLookup(ids[0], playerCount) || NeedsLookup(ids[1], playerCount)) {
-            const FieldValue* texts[2] = {&r.WinnerId, &r.LoserId};
+            const FieldView* texts[2] = {&r.WinnerId, &r.LoserId};
             double values[2] = {ids[0].value, ids[1].value};
             double newIds[2] = {ids[0].value, ids[1].value};
             for (int i = 0; i < 2; ++i) {
@@ -269,14 +269,14 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
                 continue;
             }
         }
-        const FieldValue* asRead[2] = {&r.WinnerId, &r.LoserId};
+        const FieldView* asRead[2] = {&r.WinnerId, &r.LoserId};
         for (int i = 0; i < 2; ++i) {
             if (replaced[i])
                 w.Int(replaced[i]);
             else
                 w.Field(*asRead[i]);
         }
-        for (const FieldValue* no : {&r.WinnerParticipantNo, &r.LoserParticipantNo}) {
+        for (const FieldView* no : {&r.WinnerParticipantNo, &r.LoserParticipantNo}) {
             double number = 0;
             w.Int(IdNumber(no->text, number) ? RoundHalfEven(number) : 0);
         }

@@ -16,15 +16,29 @@ void TournamentFileReader::ReadHead() {
     date_ = validated_ ? reader_.Next().value_or(FieldValue{}) : first_;
 }
 
-bool TournamentFileReader::Next(TournamentRecord& out) {
+bool TournamentFileReader::Next(TournamentRecordView& out) {
     if (truncated_) return false;
-    FieldValue* const fields[] = {&out.WinnerId, &out.LoserId, &out.WinnerParticipantNo, &out.LoserParticipantNo,
-                                  &out.DrawMark};
+    FieldView* const fields[] = {&out.WinnerId, &out.LoserId, &out.WinnerParticipantNo, &out.LoserParticipantNo,
+                                 &out.DrawMark};
     for (int i = 0; i < 5; ++i) {
         if (!reader_.Next(*fields[i])) {
             truncated_ = i > 0;
             return false;
         }
+    }
+    return true;
+}
+
+bool TournamentFileReader::Next(TournamentRecord& out) {
+    TournamentRecordView v;
+    if (!Next(v)) return false;
+    FieldValue* const fields[] = {&out.WinnerId, &out.LoserId, &out.WinnerParticipantNo, &out.LoserParticipantNo,
+                                  &out.DrawMark};
+    const FieldView* const views[] = {&v.WinnerId, &v.LoserId, &v.WinnerParticipantNo, &v.LoserParticipantNo,
+                                      &v.DrawMark};
+    for (int i = 0; i < 5; ++i) {
+        fields[i]->kind = views[i]->kind;
+        fields[i]->text.assign(views[i]->text.data(), views[i]->text.size());
     }
     return true;
 }

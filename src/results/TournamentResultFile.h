@@ -30,6 +30,16 @@ struct TournamentRecord {
     bool IsDraw() const { return DrawMark.text == "X"; }
 };
 
+// The same record as views into the file's bytes, for readers that copy
+// only what they keep.
+struct TournamentRecordView {
+    FieldView WinnerId;
+    FieldView LoserId;
+    FieldView WinnerParticipantNo;
+    FieldView LoserParticipantNo;
+    FieldView DrawMark;
+};
+
 // Reads a tournament result file: its head, then five values at a time.
 class TournamentFileReader {
 public:
@@ -45,6 +55,7 @@ public:
     // The next whole record; false at the end. A record cut short by the end
     // of the file is not returned, and Truncated() then says so.
     bool Next(TournamentRecord& out);
+    bool Next(TournamentRecordView& out);
     bool Truncated() const { return truncated_; }
 
 private:

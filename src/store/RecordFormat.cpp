@@ -266,7 +266,9 @@ RecordWriter& RecordWriter::Value(const TextOrNumber& v) {
     return *this;
 }
 
-RecordWriter& RecordWriter::Field(const FieldValue& v) {
+RecordWriter& RecordWriter::Field(const FieldValue& v) { return Field(FieldView{v.kind, v.text}); }
+
+RecordWriter& RecordWriter::Field(const FieldView& v) {
     switch (v.kind) {
         case FieldValue::Kind::Empty:
             return Empty();

@@ -89,6 +89,7 @@ public:
     RecordWriter& Value(const TextOrNumber& v);
     // A value in the form it was read in: quoted, bare, empty or between '#'.
     RecordWriter& Field(const FieldValue& v);
+    RecordWriter& Field(const FieldView& v);
     // Ends the record with CR LF.
     RecordWriter& End();
     // Room for about `bytes` of output, so that a large file is not copied
