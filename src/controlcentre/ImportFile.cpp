@@ -181,6 +181,10 @@ ImportFileValues ParseImportFile(std::string_view bytes) {
 
 ImportListing ListImportFile(std::string_view bytes, const ImportRules& rules) {
     ImportListing out;
+    // Room for a record in every 16 bytes, the shortest usual record (a
+    // date, two ids and a result) being longer: the lines are not moved
+    // as the list grows.
+    out.lines.reserve(std::min(bytes.size() / 16 + 1, size_t{ImportRecordLimit} + 1));
     ReadImportRecords(bytes, out.valueCount, out.inFours,
                       [&](std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
                           out.lines.push_back(MakeImportLine(a, b, c, d, rules));
