@@ -251,6 +251,8 @@ TEST(WindowLayout, EveryWindowReadableWhereItOpens) {
     open("mnuutil", "dbUtil");
     open("mnutour", "dbTurn");
     open("rmdb_0", "Help");
+    open("mnu_lt", "dbLocal");
+    open("mnurestore", "dbRestore");
 
     findings.removeDuplicates();
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
