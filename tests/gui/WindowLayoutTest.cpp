@@ -251,7 +251,15 @@ TEST(WindowLayout, EveryWindowReadableWhereItOpens) {
     open("mnuutil", "dbUtil");
     open("mnutour", "dbTurn");
     open("rmdb_0", "Help");
-    open("mnu_lt", "dbLocal");
+    if (QWidget* local = open("mnu_lt", "dbLocal")) {
+        // Eight of the longest names in two groups.
+        auto* list = Find<QListWidget>(local, "List9");
+        for (int i = 0; i < 8; ++i) emit list->itemClicked(list->item(8 - i));
+        local->findChild<QAction*>("ltmnu_groups")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(Find<QListWidget>(local, "List1")->isVisible());
+        findings << Check(local);
+    }
     open("mnurestore", "dbRestore");
 
     findings.removeDuplicates();

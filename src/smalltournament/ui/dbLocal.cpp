@@ -12,6 +12,7 @@
 #include "gui/ui/Widgets.h"
 #include "smalltournament/ui/ListLines.h"
 #include "smalltournament/ui/dbLocal2.h"
+#include "store/Text.h"
 
 namespace dorkat {
 
@@ -78,15 +79,29 @@ void dbLocal::Build() {
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setMargin(4);
+    // A group list is as wide as the club's longest name (23 characters of
+    // a proportional face need more than the given 2400 twips); the window
+    // grows by what four of them need beyond it.
+    const PlayerTable& players = Host().State().Players;
+    int widest = 0;
+    for (int p = 1; p <= players.PlayerCount; ++p)
+        widest = std::max(widest, body_->fontMetrics().horizontalAdvance(ToQt(TrimRight(players[p].Name))));
+    int listWidth = Twips(2400);
     for (int g = 1; g <= MaxGroups; ++g) {
         auto* list = new QListWidget(body_);
         list->setObjectName(QStringLiteral("List%1").arg(g));
         list->setFocusPolicy(Qt::NoFocus);
         Groups[static_cast<size_t>(g)] = list;
+        listWidth = std::max(listWidth, widest + 2 * list->frameWidth() + 12);
+    }
+    const int pitch = listWidth + Twips(60);
+    for (int g = 1; g <= MaxGroups; ++g) {
         const int column = (g - 1) % 4;
         const int row = (g - 1) / 4;
-        Place(list, 4440 + column * 2460, 4260 + row * 1920, 2400, 1800);
+        Groups[static_cast<size_t>(g)]->setGeometry(Twips(4440) + column * pitch, Twips(4260 + row * 1920), listWidth,
+                                                    Twips(1800));
     }
+    body_->setFixedSize(std::max(Twips(kWidthTwips), Twips(4440) + 4 * pitch + Twips(60)), Twips(kHeightTwips));
     Check2 = new QCheckBox(QStringLiteral("Delete Tournament"), body_);
     Check2->setEnabled(false);
     Check2->hide();
