@@ -124,6 +124,13 @@ QStringList Check(QWidget* window) {
             if (fm.horizontalAdvance(line) > room)
                 out << at + l->objectName() + QStringLiteral(" cuts \"%1\"").arg(line);
     }
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!visible(box) || box->text().isEmpty() || box->parentWidget()->inherits("QAbstractSpinBox")) continue;
+        // The frame on each side and the box's own margin of two pixels.
+        const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+        if (QFontMetrics(box->font()).horizontalAdvance(box->text()) > room)
+            out << at + box->objectName() + QStringLiteral(" cuts \"%1\"").arg(box->text());
+    }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (!visible(b) || dynamic_cast<WrapButton*>(b) || b->text().isEmpty()) continue;
         const bool box = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
@@ -241,7 +248,14 @@ TEST(WindowLayout, EveryWindowReadableWhereItOpens) {
         QApplication::processEvents();
         findings << Check(calc) << Placement(main);
     }
-    open("mnuquery", "Query");
+    if (QWidget* query = open("mnuquery", "Query")) {
+        QTest::keyClicks(Find<QLineEdit>(query, "Text1"), "1998");
+        QTest::keyClicks(Find<QLineEdit>(query, "Text2"), "1997");
+        Find<QPushButton>(query, "Command1")->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(Find<QLineEdit>(query, "Text3")->text().isEmpty());
+        findings << Check(query);
+    }
     open("mnuv5", "dbM_overview");
     open("mnuv1", "dbListView");
     open("mnuv2", "dbListView");

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "platform/qt/QtText.h"
+#include "store/PlayerTable.h"
+#include "store/Text.h"
 
 namespace dorkat {
 
@@ -29,6 +31,16 @@ inline void Place(QWidget* w, int left, int top, int width, int height) {
 
 // How much taller a word-wrapped label must be to show all its lines.
 inline int MissingHeight(const QLabel* l) { return std::max(0, l->heightForWidth(l->width()) - l->height()); }
+
+// The width of the club's longest name in this font: boxes and lists that
+// show a name are made at least this wide (23 characters of a proportional
+// face need more than the room the forms give them).
+inline int WidestName(const PlayerTable& players, const QFontMetrics& fm) {
+    int widest = 0;
+    for (int p = 1; p <= players.PlayerCount; ++p)
+        widest = std::max(widest, fm.horizontalAdvance(ToQt(TrimRight(players[p].Name))));
+    return widest;
+}
 
 // A button whose caption wraps over two lines where its blanks allow.
 // text() keeps the caption as it is, mnemonic included.

@@ -60,6 +60,10 @@ void Query::Build() {
     Place(Pic1, 1080, 1200, 1935, 915);
     Place(Text3, 3120, 1200, 2250, 315);
     Place(Text4, 3120, 1800, 2250, 315);
+    // The name boxes hold the longest name whole; the window grows by as much.
+    const int nameWidth = WidestName(Host().State().Players, Text3->fontMetrics()) + 12;
+    extraWidth_ = std::max(0, nameWidth - Text3->width());
+    for (QLineEdit* box : {Text3, Text4}) box->resize(box->width() + extraWidth_, box->height());
     Place(Label4, 1080, 2220, 1935, 255);
     Place(Command1, 1080, 2760, 1455, 495);
     Place(Command2, 3120, 2760, 1455, 495);
@@ -77,7 +81,7 @@ void Query::Build() {
 }
 
 // It opens where the work area puts a new window.
-void Query::Arrange(QMdiSubWindow* frame, QSize) { frame->setFixedSize(Twips(5610), Twips(4200)); }
+void Query::Arrange(QMdiSubWindow* frame, QSize) { frame->setFixedSize(Twips(5610) + extraWidth_, Twips(4200)); }
 
 void Query::Form_Load() {
     Label1->setText(QString::fromLatin1(QueryLabel1Text));

@@ -39,6 +39,7 @@ protected:
 
 private:
     void Build();
+    int extraWidth_ = 0;  // what the name boxes need beyond their given width
 
     QueryWindow core_;
 };

@@ -12,7 +12,6 @@
 #include "gui/ui/Widgets.h"
 #include "smalltournament/ui/ListLines.h"
 #include "smalltournament/ui/dbLocal2.h"
-#include "store/Text.h"
 
 namespace dorkat {
 
@@ -82,10 +81,7 @@ void dbLocal::Build() {
     // A group list is as wide as the club's longest name (23 characters of
     // a proportional face need more than the given 2400 twips); the window
     // grows by what four of them need beyond it.
-    const PlayerTable& players = Host().State().Players;
-    int widest = 0;
-    for (int p = 1; p <= players.PlayerCount; ++p)
-        widest = std::max(widest, body_->fontMetrics().horizontalAdvance(ToQt(TrimRight(players[p].Name))));
+    const int widest = WidestName(Host().State().Players, body_->fontMetrics());
     int listWidth = Twips(2400);
     for (int g = 1; g <= MaxGroups; ++g) {
         auto* list = new QListWidget(body_);
