@@ -43,6 +43,7 @@
 #include "smalltournament/LocalWindow.h"
 #include "smalltournament/SmallTournament.h"
 #include "store/AppState.h"
+#include "store/RestorePoints.h"
 #include "utilities/Transactions.h"
 #include "utilities/YearEnd.h"
 
@@ -372,6 +373,32 @@ std::vector<Kind> Kinds(const fs::path& work) {
          },
          [](Session& s) { ChangeRatingsToDefault(s.state); },
          {}},
+        {"restore point put back",
+         {SetupFileName, PlayerFileName, StatsFileName, "RS202612.DAT"},
+         {},
+         [](Session& s) {
+             // The point holds the club as made; the month file was not there.
+             RestorePoints(s.dir, s.clock)
+                 .Make("Harness point", {SetupFileName, PlayerFileName, StatsFileName, "RS202612.DAT"});
+             s.state.Setup.ListName = "Changed since the point";
+             for (int id = 1; id <= s.state.Players.PlayerCount; ++id) {
+                 s.state.Players[id].Rating += 3;
+                 s.state.Stats.At(5, id) += 3;
+             }
+             SaveSetupFile(s.state);
+             SavePlayerFile(s.state);
+             SaveStatsFile(s.state);
+             WriteMonthFile(s.dir, 2026, 12, Results(3000, 12));
+         },
+         [](Session& s) {
+             RestorePoints points(s.dir, s.clock);
+             for (const RestorePointInfo& p : points.List())
+                 if (p.Action == "Harness point") {
+                     points.Restore(p);
+                     break;
+                 }
+         },
+         {}},
     };
 }
 
@@ -382,11 +409,13 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir, const Kind& k) 
     return out;
 }
 
-// Copies the data directory's files (not folders), with their times.
+// Copies the data directory, its files with their times (the restore
+// points in their folder as they are).
 void CopyFiles(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::create_directories(to);
     for (const auto& e : fs::directory_iterator(from)) {
+        if (e.is_directory()) fs::copy(e.path(), to / e.path().filename(), fs::copy_options::recursive);
         if (!e.is_regular_file()) continue;
         fs::copy_file(e.path(), to / e.path().filename());
         fs::last_write_time(to / e.path().filename(), fs::last_write_time(e.path()));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <system_error>
 
@@ -140,48 +139,21 @@ IoResult RestorePoints::Restore(const RestorePointInfo& wanted) {
     const auto list = point.Read(kListName);
     const auto info = list ? ParseRestoreList(wanted.Folder, *list) : std::nullopt;
     if (!info) return IoResult::Fail("The restore point " + wanted.Folder + " cannot be read.");
-    std::map<std::string, std::string> back;
+    std::vector<FileBytes> files;
     for (const std::string& name : info->Files) {
         const auto bytes = point.Read(name);
         if (!bytes) return IoResult::Fail("Cannot read " + point.Resolve(name));
-        back[name] = *bytes;
+        files.push_back({name, *bytes});
     }
     std::vector<std::string> touched = info->Files;
     touched.insert(touched.end(), info->Absent.begin(), info->Absent.end());
-    // What is there now, for the point of what the restore replaces and
-    // for putting it back should a write fail.
-    std::map<std::string, std::optional<std::string>> now;
-    for (const std::string& name : touched) {
-        if (!dir_.Exists(name)) {
-            now[name] = std::nullopt;
-            continue;
-        }
-        const auto bytes = dir_.Read(name);
-        if (!bytes) return IoResult::Fail("Cannot read " + dir_.Resolve(name));
-        now[name] = *bytes;
-    }
     if (const IoResult r = Make("Before restoring " + info->When + " (" + info->Action + ")", touched); !r) return r;
 
-    std::vector<std::string> done;
-    auto undo = [&](const std::string& why) {
-        for (const std::string& name : done) {
-            if (now[name])
-                dir_.Write(name, *now[name]);
-            else
-                dir_.Remove(name);
-        }
-        return IoResult::Fail(why + "\rThe files have been left as they were.");
-    };
-    for (const std::string& name : info->Files) {
-        if (const IoResult r = dir_.Write(name, back[name]); !r) return undo(r.error);
-        done.push_back(name);
-    }
-    for (const std::string& name : info->Absent) {
-        if (!dir_.Exists(name)) continue;
-        if (const IoResult r = dir_.Remove(name); !r) return undo(r.error);
-        done.push_back(name);
-    }
-    return {};
+    // One change: a failure or a crash leaves the files all as they are or
+    // all as the point holds them, never some of each.
+    std::vector<FileMove> removals;
+    for (const std::string& name : info->Absent) removals.push_back({name, {}});
+    return dir_.ChangeTogether(files, removals);
 }
 
 int RestorePoints::Keep() const {

@@ -47,8 +47,8 @@ public:
     // Newest first; folders without a readable list are passed over.
     std::vector<RestorePointInfo> List() const;
     // Puts the point's files back: first a point of what they are now, then
-    // each file atomically; a failure part-way puts back what was written,
-    // so the directory is as before or as the point, never a mix.
+    // all of them as one change, so the directory is as before or as the
+    // point, never a mix, even when the program is killed part-way.
     IoResult Restore(const RestorePointInfo& point);
 
     int Keep() const;
