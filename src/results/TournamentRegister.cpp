@@ -14,7 +14,8 @@ std::vector<std::string> TournamentRegister::Files() const {
 }
 
 bool TournamentRegister::Contains(std::string_view name) const {
-    for (const auto& f : Files())
+    if (IsEmpty()) return false;
+    for (const auto& f : Values)
         if (CompareNoCase(f, name) == 0) return true;
     return false;
 }
