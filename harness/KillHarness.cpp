@@ -192,6 +192,7 @@ std::vector<Kind> Kinds(const fs::path& work) {
                                            RegisterFileName(2026), OldRankingFileName, "orank.old"};
     defaultSet.insert(defaultSet.end(), monthsAndOld.begin(), monthsAndOld.end());
     const fs::path workfile = work / "players.wrk";
+    const std::vector<std::string> pointed = {SetupFileName, PlayerFileName, StatsFileName, "RS202612.DAT"};
 
     return {
         {"setup file",
@@ -374,12 +375,11 @@ std::vector<Kind> Kinds(const fs::path& work) {
          [](Session& s) { ChangeRatingsToDefault(s.state); },
          {}},
         {"restore point put back",
-         {SetupFileName, PlayerFileName, StatsFileName, "RS202612.DAT"},
+         pointed,
          {},
-         [](Session& s) {
+         [pointed](Session& s) {
              // The point holds the club as made; the month file was not there.
-             RestorePoints(s.dir, s.clock)
-                 .Make("Harness point", {SetupFileName, PlayerFileName, StatsFileName, "RS202612.DAT"});
+             RestorePoints(s.dir, s.clock).Make("Harness point", pointed);
              s.state.Setup.ListName = "Changed since the point";
              for (int id = 1; id <= s.state.Players.PlayerCount; ++id) {
                  s.state.Players[id].Rating += 3;
