@@ -5,10 +5,12 @@ namespace dorkat {
 bool PlayerRecord::HasNoMembershipNo() const { return MembershipText() == "999999"; }
 
 void PlayerTable::Clear() {
-    // Most rows are empty already: comparing is much cheaper than replacing.
+    // Only rows handed out since the last Clear can hold anything, and most
+    // of those are empty already: comparing is much cheaper than replacing.
     static const PlayerRecord empty;
-    for (auto& r : rows_)
-        if (!(r == empty)) r = PlayerRecord{};
+    for (size_t i = 0; i <= static_cast<size_t>(touched_); ++i)
+        if (!(rows_[i] == empty)) rows_[i] = PlayerRecord{};
+    touched_ = 0;
     PlayerCount = 0;
     ActiveCount = 0;
 }

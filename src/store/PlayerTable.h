@@ -31,7 +31,10 @@ struct PlayerRecord {
 class PlayerTable {
 public:
     PlayerTable() : rows_(MaxPlayers + 1) {}
-    PlayerRecord& operator[](int sysId) { return rows_[static_cast<size_t>(sysId)]; }
+    PlayerRecord& operator[](int sysId) {
+        if (sysId > touched_) touched_ = sysId;
+        return rows_[static_cast<size_t>(sysId)];
+    }
     const PlayerRecord& operator[](int sysId) const { return rows_[static_cast<size_t>(sysId)]; }
     void Clear();
     // Recounts ActiveCount from the records 1 .. PlayerCount.
@@ -42,6 +45,9 @@ public:
 
 private:
     std::vector<PlayerRecord> rows_;
+    // Rows above this one have not been handed out for writing since the
+    // last Clear, so they are still empty.
+    int touched_ = 0;
 };
 
 enum class PlayerFileLoad { Ok, Empty, Unreadable, TooMany };

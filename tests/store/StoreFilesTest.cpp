@@ -102,6 +102,14 @@ TEST(PlayerFile, ClearEmptiesEveryChangedRow) {
     t.Clear();
     const PlayerTable& view = t;
     for (int i = 0; i <= MaxPlayers; ++i) ASSERT_EQ(view[i], PlayerRecord{}) << "row " << i;
+
+    // Again after a first clear, and on a copy of a changed table.
+    t[5].Name = "B";
+    PlayerTable copy = t;
+    t.Clear();
+    copy.Clear();
+    EXPECT_EQ(view[5], PlayerRecord{});
+    EXPECT_EQ(static_cast<const PlayerTable&>(copy)[5], PlayerRecord{});
 }
 
 TEST(StatsFile, RoundTripAndShortFiles) {
