@@ -195,7 +195,9 @@ bool LoadBracket(const DataDir& dir, SmallTournament& t) {
     if (!bytes) return false;
     RecordReader r(*bytes);
     int size = 0;
-    if (!r.ReadInt16(size)) return false;
+    // The bracket holds a playoff of 4 or 8; any other size would send the
+    // moving on of winners past its rows.
+    if (!r.ReadInt16(size) || (size != 4 && size != 8)) return false;
     decltype(t.Bracket) b{};
     for (int row = 1; row <= BracketRows; ++row)
         for (int c = 1; c <= BracketColumns; ++c)

@@ -53,6 +53,39 @@ TEST(TournamentFiles, MatchProgramWritesTheThreeFilesInTheirLayouts) {
     EXPECT_EQ(loaded.GroupSizes, m.w.Tournament().GroupSizes);
 }
 
+TEST(TournamentFiles, TheMatchProgramStoresTheGroupsOnScreenNotTheTournamentLoadedBeside) {
+    Fixture f;
+    f.AddPlayer("Zed1", 1500);
+    f.AddPlayer("Zed2", 1490);
+    MadeTournament earlier(f);  // the first eight by name
+
+    LocalWindow w(f.state, nullptr);
+    w.Form_Load();
+    for (int i = 2; i < 10; ++i) w.List9_Click(i);
+    w.ltmnu_groups_Click();
+    const SmallTournament before = earlier.w.Tournament();
+    // The earlier tournament is loaded and left again; the groups stay on screen.
+    w.ltmnu_load_Click();
+    w.List10_Click(0);
+    ASSERT_EQ(w.Form().next, LocalForm::Next::OpenManagementAndHide);
+    EXPECT_EQ(w.Tournament().GroupTable, before.GroupTable) << "making groups left the loaded tables alone";
+    w.Form().next = LocalForm::Next::Stay;
+    w.Tournament().TournamentActive = false;
+    f.dialogs.answers = {Answer::Ok, Answer::No};
+    w.ltmnu_match_Click();
+
+    SmallTournament stored;
+    ASSERT_TRUE(LoadHeader(f.dir, stored, "LT261216"));
+    ASSERT_TRUE(LoadGroupTable(f.dir, stored));
+    for (int g = 1; g <= 2; ++g) {
+        const auto& shown = w.Form().Groups[static_cast<size_t>(g)];
+        ASSERT_EQ(stored.GroupSize(g), static_cast<int>(shown.size()) - 1);
+        for (int p = 1; p < static_cast<int>(shown.size()); ++p)
+            EXPECT_EQ(stored.Entry(g, p).SysId, shown[static_cast<size_t>(p)].data) << g << "/" << p;
+    }
+    EXPECT_NE(stored.GroupTable, before.GroupTable);
+}
+
 TEST(TournamentFiles, HeaderWithEmptyFieldsAndBracketRoundTrip) {
     Fixture f;
     f.tmp.Put("LT980315fast", ",2,3,4,1,\r\n");
@@ -76,6 +109,12 @@ TEST(TournamentFiles, HeaderWithEmptyFieldsAndBracketRoundTrip) {
     ASSERT_TRUE(LoadBracket(f.dir, back));
     EXPECT_EQ(back.Bracket, t.Bracket);
     EXPECT_EQ(back.PlayoffSize, 4);
+    // A damaged size line is no playoff at all.
+    std::string damaged = text;
+    for (const char* size : {"16", "64", "0", "-4"}) {
+        f.tmp.Put("LT980315selim", size + damaged.substr(damaged.find('\r')));
+        EXPECT_FALSE(LoadBracket(f.dir, back)) << size;
+    }
 
     SeedingFile seeding{SeedRandomly, {{" ", "12", "Anna"}}};
     EXPECT_EQ(FormatSeedingFile(seeding), "\"Randomly\"\r\n\" \",12,\"Anna\"\r\n");
