@@ -60,6 +60,13 @@ void Local2Window::Form_Load() {
     RunComputeStandings();
 }
 
+void Local2Window::Reopen(std::shared_ptr<SmallTournament> t) {
+    if (t) t_ = std::move(t);
+    form_ = Local2Form{};
+    bracketLoaded_ = false;
+    Form_Load();
+}
+
 void Local2Window::Form_Activate() {
     if (form_.EntryVisible) form_.focus = Local2Form::Focus::Text1;
 }

@@ -47,6 +47,8 @@ public:
     static const char* const Caption;
 
     void Form_Load();
+    // Starts over with another (or a reloaded) tournament, as a fresh window would.
+    void Reopen(std::shared_ptr<SmallTournament> t);
     void Form_Activate();
     void Text2_Change();
     void Command1_Click();

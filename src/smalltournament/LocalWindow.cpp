@@ -102,9 +102,8 @@ void LocalWindow::List9_Click(int index) {
     }
     ListLine& clicked = form_.List9[static_cast<size_t>(index)];
     if (clicked.text.empty() || clicked.text[0] == ' ') return;
-    // A line given back by a removal already ends in its index columns.
-    const std::string playerLine = clicked.text.substr(0, std::min<size_t>(32, clicked.text.size()));
-    ListLine selected{SelectedLine(playerLine, index), clicked.data};
+    // A line given back by a removal keeps its index columns and gains them again.
+    ListLine selected{SelectedLine(clicked.text, index), clicked.data};
     form_.List11.insert(form_.List11.begin() + static_cast<long>(SortedPosition(form_.List11, selected.text)),
                         selected);
     clicked.text = std::string(1, ' ');
@@ -171,7 +170,6 @@ void LocalWindow::ltmnu_groups_Click() {
         }
     }
     groupCount_ = groups;
-    t_->ClearGroupTable();
     s_.dialogs.Busy(true);
     const Groups made =
         form_.Check1 ? GroupRandomly(form_.List11, groups, s_.random) : GroupByRating(form_.List11, groups);
@@ -181,7 +179,6 @@ void LocalWindow::ltmnu_groups_Click() {
         const auto& members = made[static_cast<size_t>(g)];
         for (size_t p = 0; p < members.size() && p < MaxGroupSize; ++p) {
             list.push_back({s_.Players[members[p]].Name, members[p]});
-            t_->Entry(g, static_cast<int>(p) + 1).SysId = members[p];
         }
     }
     for (int g = 6; g <= MaxGroups; ++g) form_.GroupVisible[static_cast<size_t>(g)] = g <= groups;
@@ -234,7 +231,13 @@ void LocalWindow::ltmnu_match_Click() {
 
     SmallTournament made;
     made.GroupSizes = sizes;
-    made.GroupTable = t_->GroupTable;
+    // The groups on screen, not the tournament loaded or running beside
+    // this window, whose tables a management window may still be writing.
+    for (int g = 1; g <= MaxGroups; ++g) {
+        const auto& members = groups[static_cast<size_t>(g)];
+        for (size_t p = 0; p < members.size() && p < MaxGroupSize; ++p)
+            made.Entry(g, static_cast<int>(p) + 1).SysId = members[p];
+    }
     made.Header.GroupCount = groupCount_;
     made.Header.RoundCount = size.RoundCount;
     made.Header.TableCount = size.TableCount;

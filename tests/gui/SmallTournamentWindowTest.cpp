@@ -106,3 +106,52 @@ TEST(SmallTournamentGui, SelectGroupMakeTheProgramEnterAResultAndComeBack) {
     Trigger(loaded, "lt2mnu_ex");
     QApplication::processEvents();
 }
+
+TEST(SmallTournamentGui, LoadingAnotherTournamentIntoAnOpenManagementWindowShowsAndStoresThatOne) {
+    Fixture f;
+    PrepareDirectory(f, 8);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    main.show();
+    Trigger(&main, "mnu_lt");
+    auto* local = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
+    ASSERT_NE(local, nullptr);
+    for (int i = 0; i < 8; ++i) Click(Find<QListWidget>(local, "List9"), i);
+    Trigger(local, "ltmnu_groups");
+    f.dialogs.answers = {Answer::Ok, Answer::No};
+    Trigger(local, "ltmnu_match");
+    QApplication::processEvents();
+    // A second tournament with the same tables and no result yet.
+    for (const char* kind : {"fast", "grup", "kamp"})
+        f.tmp.Put(std::string("LT980315") + kind, f.tmp.Get(std::string("LT261216") + kind));
+    auto* manage = qobject_cast<dbLocal2*>(main.FindChildWindow("dbLocal2"));
+    ASSERT_NE(manage, nullptr);
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text1"), "1");
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text2"), "2");
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text3"), "1");
+    Find<QPushButton>(manage, "Command1")->click();
+    const std::string first = f.tmp.Get("LT261216kamp");
+
+    // The selection window again from the main menu, the second tournament loaded.
+    Trigger(&main, "mnu_lt");
+    local = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
+    ASSERT_NE(local, nullptr);
+    Trigger(local, "ltmnu_load");
+    auto* list10 = Find<QListWidget>(local, "List10");
+    ASSERT_EQ(Lines(list10), (QStringList{"LT261216", "LT980315"}));
+    Click(list10, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(main.FindChildWindow("dbLocal2"), manage) << "the one management window";
+    auto* list1 = Find<QListWidget>(manage, "List1");
+    EXPECT_EQ(list1->item(0)->text().toStdString(), " -    1 1 P18 - P15");
+
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text1"), "1");
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text2"), "0");
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text3"), "2");
+    Find<QPushButton>(manage, "Command1")->click();
+    EXPECT_EQ(list1->item(0)->text().toStdString(), "0-2   1 1 P18 - P15");
+    EXPECT_EQ(f.tmp.Get("LT261216kamp"), first) << "the first tournament is left as it was";
+    EXPECT_NE(f.tmp.Get("LT980315kamp").find("8\r\n5\r\n0\r\n2\r\n"), std::string::npos);
+    Trigger(manage, "lt2mnu_ex");
+    QApplication::processEvents();
+}

@@ -116,7 +116,7 @@ TEST(Grouping, ByRatingDealsTheSeedsThenBackwards) {
     EXPECT_EQ(GroupNames(w, 1), (std::vector<std::string>{"P01", "P04", "P06", "P08", "P10"}));
     EXPECT_EQ(GroupNames(w, 2), (std::vector<std::string>{"P02", "P03", "P05", "P07", "P09"}));
     EXPECT_EQ(w.Form().Groups[1][0].text, "Group 1");
-    EXPECT_EQ(w.Tournament().Entry(2, 1).SysId, 2);
+    EXPECT_EQ(w.Form().Groups[2][1].data, 2);
 }
 
 TEST(Grouping, ThirteenByRatingPutTheExtraPlayerInTheLastGroupAndEqualRatingsFollowTheName) {
@@ -164,11 +164,15 @@ TEST(Grouping, SelectionLimitsAndTheGroupQuestion) {
     EXPECT_EQ(w.Form().Text1, "48");
     EXPECT_EQ(f.dialogs.beeps, 1) << "the 49th is refused";
     EXPECT_EQ(w.Form().List11[0].text, "S101                        1600      0");
-    // Removing one gives the line back, with its index columns; selecting it again works.
+    // Removing one gives the line back, with its index columns; selecting it
+    // again adds them once more, and removing it still finds its line.
     w.List11_Click(0);
     EXPECT_EQ(w.Form().List9[0].text, "S101                        1600      0");
     w.List9_Click(0);
-    EXPECT_EQ(w.Form().List11[0].text, "S101                        1600      0");
+    EXPECT_EQ(w.Form().List11[0].text, "S101                        1600      0      0");
+    w.List11_Click(0);
+    EXPECT_EQ(w.Form().List9[0].text, "S101                        1600      0      0");
+    w.List9_Click(0);
     EXPECT_EQ(w.Form().List11.size(), 48u);
     w.ltmnu_groups_Click();
     EXPECT_EQ(w.Form().Groups[8].size(), 7u) << "48 players: 8 groups of 6 without a question";

@@ -29,6 +29,16 @@ dbLocal2::dbLocal2(WindowHost& host, std::shared_ptr<SmallTournament> tournament
     Build();
 }
 
+dbLocal2* dbLocal2::Open(WindowHost& host, std::shared_ptr<SmallTournament> tournament) {
+    const bool wasOpen = host.FindChildWindow(QString::fromLatin1(kTraits.name)) != nullptr;
+    dbLocal2* window = TaskWindow::Open<dbLocal2>(host, tournament);
+    if (wasOpen) {
+        window->tournament_ = tournament;
+        window->Act([window, &tournament] { window->core_.Reopen(tournament); });
+    }
+    return window;
+}
+
 void dbLocal2::Build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -23,9 +23,9 @@ public:
     static constexpr Traits kTraits{"dbLocal2", true, true, false};
     dbLocal2(WindowHost& host, std::shared_ptr<SmallTournament> tournament);
 
-    static dbLocal2* Open(WindowHost& host, std::shared_ptr<SmallTournament> tournament) {
-        return TaskWindow::Open<dbLocal2>(host, std::move(tournament));
-    }
+    // An open management window is handed the tournament and starts over
+    // with it, so that it never shows one tournament while holding another.
+    static dbLocal2* Open(WindowHost& host, std::shared_ptr<SmallTournament> tournament);
 
     Local2Window& Core() { return core_; }
 
