@@ -190,6 +190,24 @@ TEST(AddTournament, AddPlayersRefusesAKnownMembershipNumberAndNoKeepsTheList) {
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"No ZEP files\"\r\n");
 }
 
+TEST(AddTournament, AFullPlayerTableStopsTheAdditionWithTheMarksKept) {
+    TournamentFixture f;
+    f.PutTournament("RZEP1234.DAT", "\"20261120\"\r\n100001,200001,1,3,\" \"\r\n1,200002,0,4,\" \"\r\n");
+    f.Add("RZEP-1234.DAT");
+    ASSERT_EQ(f.cc.Form().List2.Count(), 2);
+    f.state.Players.PlayerCount = MaxPlayers - 1;
+    f.cc.List2_Click(0);
+    f.cc.List2_Click(1);
+    f.dialogs.shown.clear();
+    f.cc.Command3_Click();
+    EXPECT_EQ(f.dialogs.Texts(),
+              Lines{"The database of players is full: it holds 1998 players.\rNo more players can be added."});
+    EXPECT_EQ(f.state.Players.PlayerCount, MaxPlayers);
+    EXPECT_EQ(f.cc.Form().List2.Count(), 2) << "no line leaves the list";
+    EXPECT_EQ(f.cc.Form().List2.lines[0].substr(0, 2), "+ ");
+    EXPECT_EQ(f.cc.Form().List2.lines[1].substr(0, 2), "+ ");
+}
+
 TEST(AddTournament, WithoutTheZepFilesOnlyKnownPlayersCount) {
     TournamentFixture f;
     std::filesystem::remove(f.tmp.path() / "1234fast.dat");

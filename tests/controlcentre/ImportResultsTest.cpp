@@ -193,6 +193,7 @@ TEST(ImportResults, CorrectionModeCorrectsTogglesDeletesAndSaves) {
     f.cc.Command4_Click();
     EXPECT_EQ(f.dialogs.shown.back().title, "Errors in imported file");
     EXPECT_EQ(k.List1.selected, 1);
+    EXPECT_EQ(k.Text2.text, "11") << "the selected faulty line is in the boxes";
 
     // A double-click on a line starts no new import over the corrections.
     f.dialogs.shown.clear();

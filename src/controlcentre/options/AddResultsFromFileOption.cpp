@@ -89,8 +89,8 @@ void AddResultsFromFileOption::ImportResultFile() {
     if (!bytes) {
         busy.Done();
         s.dialogs.Beep();
-        s.dialogs.Message("The file " + path_ + " cannot be opened.\rNothing has been imported.", Buttons::Ok,
-                          Icon::Exclamation, "Recording of external match result file");
+        s.dialogs.Message("The file " + PathForMessage(path_) + " cannot be opened.\rNothing has been imported.",
+                          Buttons::Ok, Icon::Exclamation, "Recording of external match result file");
         return;
     }
     // The list is made as the file is read; it goes on view only once the
@@ -102,7 +102,7 @@ void AddResultsFromFileOption::ImportResultFile() {
     if (!listing.inFours) {
         busy.Done();
         s.dialogs.Beep();
-        s.dialogs.Message("The file " + path_ + " does not hold records of four values:\rits " +
+        s.dialogs.Message("The file " + PathForMessage(path_) + " does not hold records of four values:\rits " +
                               std::to_string(listing.valueCount) + " values do not come in fours.\r\r" +
                               "Nothing has been imported.",
                           Buttons::Ok, Icon::Exclamation, "Recording of external match result file");
@@ -111,7 +111,7 @@ void AddResultsFromFileOption::ImportResultFile() {
 
     // The same content imported again would count every duel twice.
     busy.Done();
-    if (!ConfirmNotImportedBefore(s, path_, *bytes)) return;
+    if (!ConfirmNotImportedBefore(s, PathForMessage(path_), *bytes)) return;
     bytes_ = *bytes;
     busy.Start();
 
@@ -172,17 +172,17 @@ void AddResultsFromFileOption::AddErrorFree() {
         s.dialogs.Message("Error writing file\r\r" + written.error);
         return;
     }
-    AfterImport(s, path_, bytes_);
+    AfterImport(s, PathForMessage(path_), bytes_);
     if (erase) {
         ChosenFile file(path_);
         const IoResult removed = file.folder.Remove(file.name);
         if (removed)
-            s.dialogs.Message("OK, " + path_ + " has been erased");
+            s.dialogs.Message("OK, " + PathForMessage(path_) + " has been erased");
         else
-            s.dialogs.Message("OK, " + path_ + " could not be erased:\r" + removed.error +
+            s.dialogs.Message("OK, " + PathForMessage(path_) + " could not be erased:\r" + removed.error +
                               "\rDon't import this file again (better move, rename or erase)");
     } else {
-        s.dialogs.Message("OK, " + path_ +
+        s.dialogs.Message("OK, " + PathForMessage(path_) +
                           " is untouched.\rDon't import this file again (better move, rename or erase)");
     }
     s.dialogs.Message("Match results successfully added to month files");
@@ -266,7 +266,9 @@ void AddResultsFromFileOption::Command4_Click() {
     BusyPointer busy(s.dialogs);
     for (int i = 0; i < form.List1.Count(); ++i) {
         if (!IsFaultyImportLine(form.List1.lines[static_cast<size_t>(i)])) continue;
-        form.List1.selected = i;
+        // Selected as a click selects it: the boxes take this line, so that
+        // Correct never writes the values of the line corrected before over it.
+        List1_Click(i);
         busy.Done();
         s.dialogs.Beep();
         s.dialogs.Message("There are still error(s) in the file.\r\rThe file must be error free in order to be saved.",
@@ -283,7 +285,7 @@ void AddResultsFromFileOption::Command4_Click() {
         s.dialogs.Message("Error writing file\r\r" + written.error);
         return;
     }
-    AfterImport(s, path_, bytes_);
+    AfterImport(s, PathForMessage(path_), bytes_);
     s.dialogs.Message(
         "Validated results successfully added to month files\r\r"
         "Don't import this file again (better move, rename or erase)");
@@ -295,7 +297,7 @@ bool AddResultsFromFileOption::RestorePointBeforeWriting() {
     AppState& s = State();
     std::vector<std::string> months;
     for (int m = 1; m <= 12; ++m) months.push_back(MonthFileName(s.Setup.RatingYear, m));
-    return BeforeBulkChange(s, "Import of " + path_, months);
+    return BeforeBulkChange(s, "Import of " + PathForMessage(path_), months);
 }
 
 }  // namespace dorkat

@@ -391,8 +391,9 @@ void AddTournamentOption::Command3_Click() {
         if (Window().PlayerTableChanged) Window().PlayerTableChanged();
     }
 
-    // The players added leave the list; with the table full the others
-    // keep their marks and the addition stops here.
+    // With the table full the addition stops here and every line keeps its
+    // mark; otherwise the players added leave the list.
+    if (full) return;
     for (int i = list2.Count() - 1; i >= 0; --i) {
         if (added[static_cast<size_t>(i)]) {
             list2.lines.erase(list2.lines.begin() + i);
@@ -400,7 +401,6 @@ void AddTournamentOption::Command3_Click() {
         }
     }
     list2.selected = -1;
-    if (full) return;
 
     // The new players show in the list before the question.
     Repaint();
