@@ -190,7 +190,7 @@ void ExportList(AppState& s, ExportKind kind) {
         s.dialogs.Message("The list could not be exported:\r" + r.error, Buttons::Ok, Icon::Exclamation, "Export list");
         return;
     }
-    s.dialogs.Message("The list has been written to\r" + p, Buttons::Ok, Icon::None, "Export list");
+    s.dialogs.Message("The list has been written to\r" + PathForMessage(p), Buttons::Ok, Icon::None, "Export list");
 }
 
 bool RunExport(const std::string& dir, ExportKind kind, ExportFormat format, const std::string& path, Clock& clock,

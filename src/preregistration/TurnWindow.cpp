@@ -139,7 +139,7 @@ void TurnWindow::Command4_Click() {
     if (!ReportWrite(s_, WriteWorkfile(*path, FormatWorkfile(form_.List1, form_.List2)))) return;
     s_.Setup.WorkfileName = TextOrNumber::Text(*path);
     ReportWrite(s_, SaveSetupFile(s_));
-    s_.dialogs.Message("Selected players saved as " + *path);
+    s_.dialogs.Message("Selected players saved as " + PathForMessage(*path));
     form_.Label1 = TurnLabel1Hint;
 }
 
@@ -167,7 +167,10 @@ void TurnWindow::Command7_Click() {
 }
 
 void TurnWindow::Command5_Click() {
-    ExportToTournament(s_, form_.List1);
+    ExportToTournament(s_, form_.List1, [this] {
+        RefreshCounters();
+        if (Changed) Changed();
+    });
     RefreshCounters();
 }
 

@@ -73,7 +73,7 @@ std::string FormatPreregistration(const PlayerTable& players, const SortedTextLi
 
 }  // namespace
 
-void ExportToTournament(AppState& s, SortedTextList& list1) {
+void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<void()>& shown) {
     Dialogs& d = s.dialogs;
     if (list1.Empty()) {
         d.Beep();
@@ -166,6 +166,7 @@ void ExportToTournament(AppState& s, SortedTextList& list1) {
         d.Message("An unidentified error occurred. Please try again");
         return;
     }
+    if (shown) shown();
     d.Message(std::to_string(count) + " players for tournament " + code + "\rsuccessfully pre-registered.");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ std::optional<ZepRound> ParseZepRound(std::string_view bytes);
 
 // The Export button: writes the players of `list1` with their ratings into
 // the tournament's pre-registration file after checking them against its
-// rules. Entries the checks remove are gone from `list1` afterwards.
-void ExportToTournament(AppState& s, SortedTextList& list1);
+// rules. Entries the checks remove are gone from `list1` afterwards;
+// `shown` runs before the closing message so that the window shows the
+// list as written while the message stands over it.
+void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<void()>& shown = {});
 
 }  // namespace dorkat

@@ -150,6 +150,12 @@ std::string Cp1252ToUtf8(std::string_view s) {
     return out;
 }
 
+std::string PathForMessage(std::string_view path) {
+    std::string out;
+    Utf8ToCp1252(path, out);
+    return out;
+}
+
 bool Utf8ToCp1252(std::string_view in, std::string& out) {
     out.clear();
     bool ok = true;

@@ -42,6 +42,8 @@ std::string ToUpper(std::string_view s);
 // Windows-1252 byte; out then holds '?' in its place.
 std::string Cp1252ToUtf8(std::string_view s);
 bool Utf8ToCp1252(std::string_view utf8, std::string& out);
+// A path as the file system spells it (UTF-8) in the text of a message.
+std::string PathForMessage(std::string_view path);
 
 // Text the record format can carry: no double quote, no line break, no
 // other control character.

@@ -139,13 +139,17 @@ TEST_F(TurnWindowTest, WorkfileRoundTripThroughTheSetupFile) {
     w.Text2_Change("2");
     w.Text3_Change("Guest");
     w.Command8_Click();
-    const std::string path = (f.tmp.path() / "work" / "prereg.txt").string();
-    std::filesystem::create_directory(f.tmp.path() / "work");
+    // A folder whose name the file system spells in UTF-8: the file goes
+    // there, the setup keeps that spelling, the message shows the letter.
+    const std::string folder = "w\xC3\xB6rk";
+    const std::string path = (f.tmp.path() / folder / "prereg.txt").string();
+    std::filesystem::create_directory(f.tmp.path() / folder);
     f.dialogs.fileNames.push_back(path);
     w.Command4_Click();
-    EXPECT_EQ(f.dialogs.LastText(), "Selected players saved as " + path);
+    EXPECT_EQ(f.dialogs.LastText(), "Selected players saved as " + f.tmp.str() + "/w\xF6rk/prereg.txt");
     EXPECT_EQ(w.Form().Label1, TurnLabel1Hint);
-    EXPECT_EQ(f.tmp.Get("work/prereg.txt"), Quoted({N("Adams") + "    2", N("Guest") + "    0", N("Guest") + "    0"}));
+    EXPECT_EQ(f.tmp.Get(folder + "/prereg.txt"),
+              Quoted({N("Adams") + "    2", N("Guest") + "    0", N("Guest") + "    0"}));
     SetupRecord saved;
     ASSERT_TRUE(ParseSetupFile(f.tmp.Get("rfast.kvl"), saved));
     EXPECT_EQ(saved.WorkfileName.AsText(), path);

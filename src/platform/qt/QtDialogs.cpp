@@ -109,7 +109,8 @@ namespace {
 // A file dialog wide enough that its columns (size, kind, date) show whole.
 std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& title,
                                       const std::string& filter, const std::string& startDir) {
-    QFileDialog dialog(parent, ToQt(title), ToQt(startDir), ToQt(filter));
+    // The start is a path as the file system spells it, not Windows-1252 text.
+    QFileDialog dialog(parent, ToQt(title), QString::fromLocal8Bit(startDir.c_str()), ToQt(filter));
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.resize(dialog.sizeHint().expandedTo(QSize(Twips(13500), Twips(6750))));
