@@ -91,8 +91,8 @@ it have been calculated and no result of them has changed since; when in
 doubt, calculate the full year.
 
 The last month is fixed: it is the current month, or December when the
-rating year has ended. Results dated later than today are left out; they
-count once their day has come.
+rating year has ended. Results in the month files dated later than today
+are left out; they count once their day has come.
 
 Which results count:
 - every result in the month files of the rating year (results typed in the
@@ -233,9 +233,9 @@ Choose what to do with the three buttons at the top:
   with a new Sys Id.
 
 Membership numbers are 5 to 8 characters. Type 1 when you do not know the
-number (it is stored as 999999, no number), or tick Don't use. A number of 4
-characters or less is refused with "Membership number must be 5 - 8
-characters". A membership number can belong to one player only: a second
+number (it is stored as 999999, no number), or tick Don't use. A number below
+10000 (other than 1), or a text of fewer than 5 characters, is refused with
+"Membership number must be 5 - 8 characters". A membership number can belong to one player only: a second
 player with the same number is refused with "This membership number is used
 by" and the Sys Id and name of the player who has it. Please don't use
 temporary membership numbers of your own.

@@ -38,8 +38,10 @@ int SysIdOf(const PlayerTable& table, const std::string& id) {
 }
 
 PlayerLookup FindAdjustmentPlayer(const PlayerTable& table, const std::string& typed, AdjustmentPlayer& out) {
+    if (typed.empty()) return PlayerLookup::Ignored;
+    // Blanks alone are a membership number that no player has.
     const std::string text = Trim(typed);
-    if (text.empty()) return PlayerLookup::Ignored;
+    if (text.empty()) return PlayerLookup::NotFound;
     int sysId = 0;
     if (IsNumeric(text)) {
         if (ToNumber(text) < 1) return PlayerLookup::Ignored;

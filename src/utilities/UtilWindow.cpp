@@ -1,5 +1,7 @@
 #include "utilities/UtilWindow.h"
 
+#include <utility>
+
 #include "utilities/PlayerLines.h"
 #include "utilities/YearEnd.h"
 
@@ -149,6 +151,8 @@ void UtilWindow::Command1_Click() {
             return;
     }
 }
+
+UtilForm::Focus UtilWindow::TakeFocus() { return std::exchange(form_.focus, UtilForm::Focus::None); }
 
 void UtilWindow::ListAdjustments() {
     AdjustmentPlayer player;

@@ -45,6 +45,8 @@ public:
     explicit UtilWindow(AppState& s);
 
     const UtilForm& Form() const { return form_; }
+    // The focus asked for since the window last looked, asked for once.
+    UtilForm::Focus TakeFocus();
     // Called when the form changed in the middle of an action, before a
     // question is put, so that the window shows what the action shows.
     std::function<void()> Changed;

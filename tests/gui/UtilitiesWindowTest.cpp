@@ -67,6 +67,14 @@ TEST(UtilitiesWindowGui, ListsDeletesAndPrintsAPlayersDuels) {
     EXPECT_EQ(w->Label2->text(), "Rating adjustments for:\n\n1\nAdams");
     EXPECT_LE(w->Label2->heightForWidth(w->Label2->width()), w->Label2->height()) << "the name shows whole";
 
+    // The arrow keys walk the list: a line picked leaves the focus there.
+    w->List1->setFocus();
+    QTest::keyClick(w->List1, Qt::Key_Up);
+    EXPECT_EQ(w->List1->currentRow(), 0);
+    EXPECT_TRUE(w->List1->hasFocus());
+    QTest::keyClick(w->List1, Qt::Key_Down);
+    EXPECT_EQ(w->List1->currentRow(), 1);
+
     QTest::mouseClick(w->Command6, Qt::LeftButton);
     ASSERT_EQ(f.printer.pages.size(), 1u);
     EXPECT_EQ(f.printer.pages[0][5], "          Rating adjusting match results for 1 Adams");

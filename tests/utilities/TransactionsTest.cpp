@@ -66,6 +66,8 @@ TEST(Transactions, NoMembershipNumberMatchesBySysIdAlone) {
     EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "55555", p), PlayerLookup::NotFound);
     EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "0", p), PlayerLookup::Ignored);
     EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "-4", p), PlayerLookup::Ignored);
+    EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "", p), PlayerLookup::Ignored);
+    EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "   ", p), PlayerLookup::NotFound);
 }
 
 TEST(Transactions, NoResultsFoundAndNoRegister) {

@@ -178,7 +178,8 @@ void dbUtil::ShowForm() {
     Command6->setEnabled(f.Command6Enabled);
     Command5->setVisible(f.Command5Visible);
     Command7->setVisible(f.Command7Visible);
-    if (f.focus == UtilForm::Focus::Text1 && Text1->isVisible()) Text1->setFocus();
+    // Asked for once: a line picked in the list keeps the focus there.
+    if (core_.TakeFocus() == UtilForm::Focus::Text1 && Text1->isVisible()) Text1->setFocus();
 }
 
 // Coming back to the window hides the Status panel again and starts over
