@@ -43,6 +43,19 @@ void Trigger(QWidget* w, const char* action) {
     a->trigger();
 }
 
+// Selects all eight players, makes the groups and the match program of 2026-12-16.
+dbLocal2* MakeTournament(dbh& main, Fixture& f) {
+    Trigger(&main, "mnu_lt");
+    auto* local = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
+    if (!local) return nullptr;
+    for (int i = 0; i < 8; ++i) Click(Find<QListWidget>(local, "List9"), i);
+    Trigger(local, "ltmnu_groups");
+    f.dialogs.answers = {Answer::Ok, Answer::No};
+    Trigger(local, "ltmnu_match");
+    QApplication::processEvents();
+    return qobject_cast<dbLocal2*>(main.FindChildWindow("dbLocal2"));
+}
+
 }  // namespace
 
 TEST(SmallTournamentGui, SelectGroupMakeTheProgramEnterAResultAndComeBack) {
@@ -113,19 +126,11 @@ TEST(SmallTournamentGui, LoadingAnotherTournamentIntoAnOpenManagementWindowShows
     dbh main(f.state);
     ASSERT_EQ(main.Startup(), StartupOutcome::Running);
     main.show();
-    Trigger(&main, "mnu_lt");
-    auto* local = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
-    ASSERT_NE(local, nullptr);
-    for (int i = 0; i < 8; ++i) Click(Find<QListWidget>(local, "List9"), i);
-    Trigger(local, "ltmnu_groups");
-    f.dialogs.answers = {Answer::Ok, Answer::No};
-    Trigger(local, "ltmnu_match");
-    QApplication::processEvents();
+    dbLocal2* manage = MakeTournament(main, f);
+    ASSERT_NE(manage, nullptr);
     // A second tournament with the same tables and no result yet.
     for (const char* kind : {"fast", "grup", "kamp"})
         f.tmp.Put(std::string("LT980315") + kind, f.tmp.Get(std::string("LT261216") + kind));
-    auto* manage = qobject_cast<dbLocal2*>(main.FindChildWindow("dbLocal2"));
-    ASSERT_NE(manage, nullptr);
     QTest::keyClicks(Find<QLineEdit>(manage, "Text1"), "1");
     QTest::keyClicks(Find<QLineEdit>(manage, "Text2"), "2");
     QTest::keyClicks(Find<QLineEdit>(manage, "Text3"), "1");
@@ -134,7 +139,7 @@ TEST(SmallTournamentGui, LoadingAnotherTournamentIntoAnOpenManagementWindowShows
 
     // The selection window again from the main menu, the second tournament loaded.
     Trigger(&main, "mnu_lt");
-    local = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
+    auto* local = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
     ASSERT_NE(local, nullptr);
     Trigger(local, "ltmnu_load");
     auto* list10 = Find<QListWidget>(local, "List10");
