@@ -263,7 +263,7 @@ IoResult WriteImportedResults(DataDir& dir, int year, const std::vector<std::str
         // A month without new results keeps its file as it is.
         if (old && more.empty()) continue;
         std::string bytes = old.value_or(std::string());
-        if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+        bytes += LineEndBefore(bytes);
         bytes += more;
         files.push_back({MonthFileName(year, m), std::move(bytes)});
     }

@@ -133,6 +133,21 @@ private:
     std::string path_;
 };
 
+// What `bytes` must be preceded by to begin a line of its own after `before`:
+// a last line left without its line end (a file edited by hand, or cut off
+// by a crash) gets one, so that new records never run on into it.
+inline const char* LineEndBefore(const std::string& before) {
+    if (before.empty() || before.back() == '\n') return "";
+    return before.back() == '\r' ? "\n" : "\r\n";
+}
+
+// Appends whole lines to a file of the data directory, after a line end
+// where its last line lacks one.
+inline IoResult AppendLines(DataDir& dir, const std::string& name, const std::string& lines) {
+    const ReadResult now = dir.Read(name);
+    return dir.Append(name, (now ? LineEndBefore(*now) : "") + lines);
+}
+
 // Files of the user's choice outside the data directory (an import file, a
 // workfile, a print output): read and replaced atomically like the files of
 // the data directory, with the same results.

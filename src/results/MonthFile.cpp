@@ -61,7 +61,7 @@ std::optional<MonthFileContents> ReadMonthFile(const DataDir& dir, int year, int
 bool MonthFileExists(const DataDir& dir, int year, int month) { return dir.Exists(MonthFileName(year, month)); }
 
 IoResult AppendResultRecord(DataDir& dir, int year, int month, const ResultRecord& r) {
-    return dir.Append(MonthFileName(year, month), FormatResultRecord(r));
+    return AppendLines(dir, MonthFileName(year, month), FormatResultRecord(r));
 }
 
 IoResult AppendResultRecords(DataDir& dir, int year, int month, const std::vector<ResultRecord>& records) {
@@ -69,12 +69,12 @@ IoResult AppendResultRecords(DataDir& dir, int year, int month, const std::vecto
     // One record goes to disk in a single write. Many records are added by
     // replacing the whole file, so that a crash in the middle leaves the
     // file as it was or with all of them, never with a part of one.
-    if (records.size() <= 1) return dir.Append(name, FormatMonthFile(records));
+    if (records.size() <= 1) return AppendLines(dir, name, FormatMonthFile(records));
     std::string bytes;
     if (dir.Exists(name)) {
         const auto old = dir.Read(name);
         if (!old) return IoResult::Fail("Cannot read " + dir.Resolve(name));
-        bytes = *old;
+        bytes = *old + LineEndBefore(*old);
     }
     bytes += FormatMonthFile(records);
     return dir.Write(name, bytes);

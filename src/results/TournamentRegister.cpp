@@ -55,7 +55,7 @@ IoResult WriteRegisterPlaceholder(DataDir& dir, int year, std::string_view place
 }
 
 IoResult AppendRegisterEntry(DataDir& dir, int year, std::string_view name) {
-    return dir.Append(RegisterFileName(year), FormatRegister({std::string(name)}));
+    return AppendLines(dir, RegisterFileName(year), FormatRegister({std::string(name)}));
 }
 
 IoResult RegisterWithEntry(const DataDir& dir, int year, std::string_view name, bool replace, std::string& bytes) {
@@ -63,7 +63,8 @@ IoResult RegisterWithEntry(const DataDir& dir, int year, std::string_view name, 
     if (replace) return {};
     const ReadResult now = dir.Read(RegisterFileName(year));
     if (now.Unreadable()) return IoResult::Fail(now.error);
-    bytes = now.value_or(std::string()) + bytes;
+    const std::string old = now.value_or(std::string());
+    bytes = old + LineEndBefore(old) + bytes;
     return {};
 }
 

@@ -7,7 +7,7 @@ IoResult SaveSetupFile(AppState& s) { return s.dir.Write(SetupFileName, FormatSe
 IoResult SavePlayerFile(AppState& s) { return s.dir.Write(PlayerFileName, FormatPlayerFile(s.Players)); }
 
 IoResult AppendPlayer(AppState& s, int sysId) {
-    return s.dir.Append(PlayerFileName, FormatPlayerRecord(s.Players[sysId]));
+    return AppendLines(s.dir, PlayerFileName, FormatPlayerRecord(s.Players[sysId]));
 }
 
 IoResult SaveStatsFile(AppState& s) {

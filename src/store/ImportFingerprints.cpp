@@ -47,12 +47,10 @@ IoResult ImportFingerprints::Remember(std::string_view bytes, const std::string&
     std::string clean = name;
     for (char& c : clean)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    std::string line = ContentFingerprint(bytes) + "\t" + when + "\t" + clean + "\r\n";
     // A last line cut off (by a crash while it was added) must not run on
     // into this one, or this import would not be found again.
-    if (const auto text = dir_.Read(ImportFingerprintFileName); text && !text->empty() && text->back() != '\n')
-        line.insert(0, text->back() == '\r' ? "\n" : "\r\n");
-    return dir_.Append(ImportFingerprintFileName, line);
+    return AppendLines(dir_, ImportFingerprintFileName,
+                       ContentFingerprint(bytes) + "\t" + when + "\t" + clean + "\r\n");
 }
 
 std::string ImportedBeforeText(const ImportRecord& earlier, const std::string& name) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "results/MonthFile.h"
 #include "results/ResultFileNames.h"
 #include "results/TournamentRegister.h"
@@ -100,6 +102,41 @@ TEST(TournamentRegister, WritersKeepTheLayout) {
     ASSERT_TRUE(WriteRegister(f.dir, 1996, {}));
     EXPECT_EQ(f.tmp.Get("ZEPR1996.DAT"), "\"No ZEP files\"\r\n");
     EXPECT_TRUE(ReadRegister(f.dir, 1996)->IsEmpty());
+}
+
+TEST(Appending, ALastLineWithoutItsLineEndGetsOneFirst) {
+    const ResultRecord duel = ResultRecord::Keyboard("19960316", "3", "4", false);
+    const std::string record = "\"19960316\",\"3\",\"4\",\" \"\r\n";
+    const std::string last = "\"19960315\",\"1\",\"2\",\" \"";
+    const struct {
+        const char* file;
+        std::function<void(Fixture&)> add;
+        std::string before, after;
+    } cases[] = {
+        {"RS199603.DAT", [&](Fixture& f) { ASSERT_TRUE(AppendResultRecord(f.dir, 1996, 3, duel)); }, last,
+         last + "\r\n" + record},
+        {"RS199603.DAT",
+         [&](Fixture& f) {
+             ASSERT_TRUE(AppendResultRecords(f.dir, 1996, 3, {duel, duel}));
+         },
+         last + "\r", last + "\r\n" + record + record},
+        {"RS199603.DAT", [&](Fixture& f) { ASSERT_TRUE(AppendResultRecord(f.dir, 1996, 3, duel)); }, "", record},
+        {"ZEPR1996.DAT", [](Fixture& f) { ASSERT_TRUE(AppendRegisterEntry(f.dir, 1996, "RKVLLT960315")); },
+         "\"RZEP1111.DAT\"", "\"RZEP1111.DAT\"\r\n\"RKVLLT960315\"\r\n"},
+        {"ZEPR1996.DAT",
+         [](Fixture& f) {
+             std::string bytes;
+             ASSERT_TRUE(RegisterWithEntry(f.dir, 1996, "RZEP2222.DAT", false, bytes));
+             f.tmp.Put("ZEPR1996.DAT", bytes);
+         },
+         "\"RZEP1111.DAT\"", "\"RZEP1111.DAT\"\r\n\"RZEP2222.DAT\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        if (!c.before.empty()) f.tmp.Put(c.file, c.before);
+        c.add(f);
+        EXPECT_EQ(f.tmp.Get(c.file), c.after) << c.file << " after " << c.before;
+    }
 }
 
 TEST(TournamentResultFile, WithAndWithoutTheValidationMark) {
