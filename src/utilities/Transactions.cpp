@@ -176,7 +176,11 @@ DeleteOutcome DeleteTransaction(AppState& s, const std::string& line) {
         if (const auto work = s.dir.Read(TransactionWorkFile)) {
             MonthFileContents records = ParseMonthFile(*work);
             const int index = FindTransaction(records.Records, key);
-            if (index >= 0) {
+            // A record cut short at the end would not be written back: the
+            // file stays as it is rather than lose it without a word.
+            if (records.Truncated)
+                why = name + " is unchanged: it ends inside a record";
+            else if (index >= 0) {
                 records.Records.erase(records.Records.begin() + index);
                 const IoResult r = WriteMonthFile(s.dir, year, key.Month, records.Records);
                 written = r.ok;

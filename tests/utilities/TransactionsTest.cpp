@@ -147,6 +147,16 @@ TEST(Transactions, DeleteRefusedCancelledOrFailing) {
     EXPECT_EQ(f.dialogs.LastText().rfind("Error writing file\rRS202603.DAT is unchanged: Cannot write ", 0), 0u)
         << "the file and the reason follow the message";
     EXPECT_EQ(f.tmp.Get("RS202603.DAT"), before);
+
+    // A month file that ends inside a record is left whole, work file and all.
+    f.dir.failWrites = false;
+    const std::string cut = before + "\"20260316\",\"2\",\"1\"";
+    f.tmp.Put("RS202603.DAT", cut);
+    f.dialogs.answers = {Answer::Ok};
+    EXPECT_EQ(DeleteTransaction(f.state, AnnasDuels[5]), DeleteOutcome::WriteFailed);
+    EXPECT_EQ(f.dialogs.LastText(), "Error writing file\rRS202603.DAT is unchanged: it ends inside a record");
+    EXPECT_EQ(f.tmp.Get("RS202603.DAT"), cut);
+    EXPECT_EQ(f.tmp.Get("dktwork.dat"), cut);
 }
 
 TEST(Transactions, PrintHeadAndFiftyDuelsAPage) {
