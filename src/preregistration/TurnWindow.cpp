@@ -167,8 +167,8 @@ void TurnWindow::Command7_Click() {
 }
 
 void TurnWindow::Command5_Click() {
-    ExportToTournament(s_, form_.List1, [this] {
-        RefreshCounters();
+    ExportToTournament(s_, form_.List1, [this](bool counters) {
+        if (counters) RefreshCounters();
         if (Changed) Changed();
     });
     RefreshCounters();

@@ -73,7 +73,7 @@ std::string FormatPreregistration(const PlayerTable& players, const SortedTextLi
 
 }  // namespace
 
-void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<void()>& shown) {
+void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<void(bool counters)>& show) {
     Dialogs& d = s.dialogs;
     if (list1.Empty()) {
         d.Beep();
@@ -126,6 +126,7 @@ void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<
     d.Busy(true);
     ValidateEntries(s.Players, list1, sanctioned);
     d.Busy(false);
+    if (show) show(false);
     if (list1.Empty()) {
         d.Beep();
         d.Message(
@@ -166,7 +167,7 @@ void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<
         d.Message("An unidentified error occurred. Please try again");
         return;
     }
-    if (shown) shown();
+    if (show) show(true);
     d.Message(std::to_string(count) + " players for tournament " + code + "\rsuccessfully pre-registered.");
 }
 

@@ -31,9 +31,10 @@ std::optional<ZepRound> ParseZepRound(std::string_view bytes);
 
 // The Export button: writes the players of `list1` with their ratings into
 // the tournament's pre-registration file after checking them against its
-// rules. Entries the checks remove are gone from `list1` afterwards;
-// `shown` runs before the closing message so that the window shows the
-// list as written while the message stands over it.
-void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<void()>& shown = {});
+// rules. Entries the checks remove are gone from `list1` afterwards.
+// `show` lets the window show the list under the messages that follow: with
+// false once the checks have removed entries, with true (the counters too)
+// before the closing message.
+void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<void(bool counters)>& show = {});
 
 }  // namespace dorkat

@@ -42,12 +42,14 @@ protected:
     void Run(const std::string& code, const char* rating = "1") {
         f.dialogs.inputs.push_back(code);
         f.dialogs.inputs.push_back(std::string(rating));
-        ExportToTournament(f.state, list, [this] { messagesWhenShown = f.dialogs.shown.size(); });
+        ExportToTournament(f.state, list, [this](bool counters) {
+            (counters ? messagesWhenShown : messagesWhenChecked) = f.dialogs.shown.size();
+        });
     }
     Fixture f;
     SortedTextList list;
     int adams = 0, brown = 0, carl = 0;
-    size_t messagesWhenShown = 0;
+    size_t messagesWhenChecked = 0, messagesWhenShown = 0;
 };
 
 }  // namespace
@@ -75,7 +77,8 @@ TEST_F(ZepExportTest, TwoLetterCodeWritesTheExactLines) {
                                      "The export will overwrite the file of pre-registered\rplayers for tournament AB  "
                                      " if any.\rReserved slots are not exported.\rProceed?",
                                      "2 players for tournament AB  \rsuccessfully pre-registered."}));
-    EXPECT_EQ(messagesWhenShown, 2u) << "the window shows the list before the closing message";
+    EXPECT_EQ(messagesWhenChecked, 2u) << "the list as checked shows before the messages that follow";
+    EXPECT_EQ(messagesWhenShown, 2u) << "and with its counters before the closing message";
     EXPECT_EQ(list.Count(), 2);
 }
 
