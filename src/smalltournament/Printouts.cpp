@@ -22,7 +22,7 @@ PrintPages CountedPages(const std::vector<CountedLine>& body, int linesPerPage, 
     for (size_t i = 0; i < body.size(); ++i) {
         pages.back().push_back(body[i].text);
         counter += body[i].count;
-        if (counter > linesPerPage && i + 1 < body.size()) {
+        if (counter > linesPerPage) {
             pages.push_back(head(firstPage + static_cast<int>(pages.size())));
             counter = laterStart;
         }

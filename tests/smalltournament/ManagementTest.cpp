@@ -329,6 +329,13 @@ TEST(Printouts, PagesAndCounting) {
     EXPECT_EQ(program[0][1].size(), 68u);
     EXPECT_EQ(program[0][6], "Round Table     Player               Result      Player");
     EXPECT_EQ(program[0][8], "  1     1 (  1) Player1                 -  (  2) Player2");
+    // 26 players: the last line brings the count to 56, so a page of the
+    // header block alone follows, as after any line that passes 55.
+    Fixture g;
+    const PrintPages ends = MatchProgramPrint(*Made(g, {5, 5, 4, 4, 4, 4}), g.state.Players, "2026-12-16", 55);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[1][1], TournamentPageHead("LT261216", "2026-12-16", 2));
+    EXPECT_EQ(ends[1].size(), ends[0].size() - 49) << "the header block only";
 
     auto t = Made(f, {5, 4}, 1);
     const PrintPages standings = StandingsPrint(*t, f.state.Players, "2026-12-16", 55);
