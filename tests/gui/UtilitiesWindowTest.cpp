@@ -86,7 +86,13 @@ TEST(UtilitiesWindowGui, ListsDeletesAndPrintsAPlayersDuels) {
     EXPECT_EQ(Lines(w->List1), QStringList{"20260306       2 DRAW Brown                     1"});
     EXPECT_EQ(f.tmp.Get("RS202603.DAT"), "\"20260306\",2,1,\"X\"\r\n");
 
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    // Enter on a button presses that button, not the default one.
+    f.printer.started = false;
+    w->Command6->setFocus();
+    QTest::keyClick(w->Command6, Qt::Key_Return);
+    EXPECT_TRUE(f.printer.started) << "printed, not listed again";
+    w->Command2->setFocus();
+    QTest::keyClick(w->Command2, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(main.FindChildWindow("dbUtil"), nullptr);
     EXPECT_TRUE(main.StatusPanel()->isVisibleTo(&main));

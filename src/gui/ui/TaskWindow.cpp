@@ -129,7 +129,13 @@ void TaskWindow::Form_KeyEnter() {
 
 void TaskWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Form_KeyEnter();
+        // A button with the focus takes Enter itself, as the user expects:
+        // Enter on "E&xit" must not press the default button.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && focused->isVisible() && focused->isEnabled())
+            focused->click();
+        else
+            Form_KeyEnter();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -90,7 +90,8 @@ protected:
     virtual bool Form_QueryUnload() { return true; }
     // The window's own closing work, done once, before the Status panel returns.
     virtual void Form_Unload() {}
-    // Enter anywhere in the window: presses the visible, enabled default button.
+    // Enter anywhere in the window but on a button (which takes it itself):
+    // presses the visible, enabled default button.
     virtual void Form_KeyEnter();
 
     void closeEvent(QCloseEvent* event) override;
