@@ -85,6 +85,7 @@ TEST(HelpWindow, ReadMeEntriesOpenOneGuideAtTheirChaptersAndItsLinesCopy) {
     ASSERT_EQ(OpenHelp(w).size(), 1);
     EXPECT_EQ(OpenHelp(w)[0], h);
     EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(h->isVisible()) << "the close box hid the window inside the frame too";
     EXPECT_EQ(h->Core().Builds(), 1);
     EXPECT_EQ(h->List1->currentIndex().row(), TitleLine(guide, "15. Program Design"));
 

@@ -70,6 +70,14 @@ TEST(MainWindow, OpensOnAPreparedDirectoryWithMenusAndStatus) {
     EXPECT_EQ(w.StatusPanel()->DirectoryText().toStdString(),
               f.tmp.str().substr(f.tmp.str().size() > 45 ? f.tmp.str().size() - 45 : 0));
     EXPECT_EQ(w.StatusPanel()->windowTitle(), "Status");
+
+    // Its close box hides it; the next refresh brings it back whole.
+    auto* frame = qobject_cast<QMdiSubWindow*>(w.StatusPanel()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->close();
+    EXPECT_FALSE(w.StatusPanel()->isVisibleTo(&w));
+    w.RefreshStatus();
+    EXPECT_TRUE(w.StatusPanel()->isVisibleTo(&w));
 }
 
 TEST(MainWindow, GuardsOnAnEmptyDatabaseAndExitWritesNoStatistics) {

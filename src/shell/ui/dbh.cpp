@@ -167,6 +167,8 @@ StartupOutcome dbh::Startup() {
 void dbh::RefreshStatus() {
     if (!status_) return;
     if (statusSub_) statusSub_->show();
+    // The close box hides the panel inside its frame as well.
+    status_->show();
     status_->Draw(false);
 }
 
@@ -199,6 +201,8 @@ bool dbh::ActivateChild(const QString& objectName) {
     auto* sub = open ? qobject_cast<QMdiSubWindow*>(open->parentWidget()) : nullptr;
     if (!sub) return false;
     sub->show();
+    // A frame that only hides on its close box hid its window too.
+    open->show();
     mdi_->setActiveSubWindow(sub);
     return true;
 }
