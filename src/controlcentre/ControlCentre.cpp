@@ -183,6 +183,10 @@ void ControlCentre::List2_Click(int row) { Current().List2_Click(row); }
 
 void ControlCentre::List2_RightClick() { Current().List2_RightClick(); }
 
+void ControlCentre::List2_Select(int row) {
+    if (row >= 0 && row < form_.List2.Count()) form_.List2.selected = row;
+}
+
 void ControlCentre::List3_DblClick(int row) { Current().List3_DblClick(row); }
 
 void ControlCentre::List1_DblClick() {

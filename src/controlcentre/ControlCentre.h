@@ -61,6 +61,8 @@ public:
     // A click and the right mouse button on List2 (non-matching participants).
     void List2_Click(int row);
     void List2_RightClick();
+    // The selection moved by the keyboard, nothing marked.
+    void List2_Select(int row);
     // A double-click on List3 (a tournament file to add).
     void List3_DblClick(int row);
     // Command3 ("&Correct" or "Add Players"), Command4 ("&Save File"),

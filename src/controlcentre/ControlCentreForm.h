@@ -46,10 +46,15 @@ struct CcList {
     std::string font = "Courier";
     double fontSize = 10;
 
+    // Counts the fillings anew: the window opens a list filled anew at its
+    // top and keeps its place when lines only change.
+    unsigned fills = 0;
+
     void Clear() {
         lines.clear();
         itemData.clear();
         selected = -1;
+        ++fills;
     }
     void Add(std::string line, int datum = 0) {
         lines.push_back(std::move(line));

@@ -163,6 +163,19 @@ TEST(ImportResults, UnreadableFilesListNothing) {
     EXPECT_NE(f.dialogs.shown[1].text.find("do not come in fours"), std::string::npos);
     EXPECT_EQ(f.cc.Form().List1.Count(), 0);
     EXPECT_TRUE(f.cc.Form().Command5.enabled);
+
+    // No result read (an empty file, a blank first line): nothing is added
+    // and the file is not offered for erasing.
+    for (const char* bytes : {"", "\r\n20261202,1,2,1\r\n"}) {
+        f.dialogs.shown.clear();
+        f.dialogs.answers = {Answer::Yes, Answer::Yes};
+        f.Import(bytes);
+        ASSERT_EQ(f.dialogs.shown.size(), 2u) << bytes;
+        EXPECT_EQ(f.dialogs.shown[1].text, "The file " + (f.tmp.path() / "import.txt").string() +
+                                               " holds no match results.\r\rNothing has been imported.");
+        EXPECT_TRUE(f.tmp.Has("import.txt"));
+        EXPECT_FALSE(f.tmp.Has("RS202612.DAT"));
+    }
 }
 
 TEST(ImportResults, CorrectionModeCorrectsTogglesDeletesAndSaves) {

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -51,6 +52,17 @@ int RowOfSysId(QListWidget* list, int sysId) {
     for (int r = 0; r < list->count(); ++r)
         if (list->item(r)->data(Qt::UserRole).toInt() == sysId) return r;
     return -1;
+}
+
+// A ZEP tournament's setup file, and a file date in the rating year that
+// does not depend on when the test runs.
+const char* const TournamentSetup =
+    "\"Open\",\"Club\",1,4,5,6,7,8,9,64,11,12,0,14,15,\"x\",17,18,19,20,\"y\",22,23,0\r\n";
+
+void DateOfThisYear(const std::filesystem::path& file) {
+    using namespace std::chrono;
+    const auto june = sys_days{year{2026} / 6 / 15};
+    std::filesystem::last_write_time(file, file_clock::from_sys(time_point_cast<system_clock::duration>(june)));
 }
 
 }  // namespace
@@ -184,17 +196,12 @@ TEST(ControlCentreWindow, PlayerListButtons) {
 TEST(ControlCentreWindow, TournamentsAndImport) {
     Fixture f(Date{2026, 12, 16});
     PrepareDirectory(f);
-    f.tmp.Put("1234fast.dat", "\"Open\",\"Club\",1,4,5,6,7,8,9,64,11,12,0,14,15,\"x\",17,18,19,20,\"y\",22,23,0\r\n");
+    f.tmp.Put("1234fast.dat", TournamentSetup);
     f.tmp.Put("1234delt.dat",
               "1,\"Adams\",0,0,0,12345\r\n"
               "2,\"Ewald\",0,0,0,345678\r\n");
     f.tmp.Put("RZEP1234.DAT", "\"20261120\"\r\n12345,345678,1,2,\" \"\r\n345678,4,2,0,\"X\"\r\n");
-    {
-        using namespace std::chrono;
-        const auto june = sys_days{year{2026} / 6 / 15};
-        std::filesystem::last_write_time(f.tmp.path() / "RZEP1234.DAT",
-                                         file_clock::from_sys(time_point_cast<system_clock::duration>(june)));
-    }
+    DateOfThisYear(f.tmp.path() / "RZEP1234.DAT");
     dbh main(f.state);
     ASSERT_EQ(main.Startup(), StartupOutcome::Running);
     QApplication::setActiveWindow(&main);
@@ -266,4 +273,73 @@ TEST(ControlCentreWindow, TournamentsAndImport) {
     QTest::mouseClick(Find<QPushButton>(w, "Command4"), Qt::LeftButton);
     EXPECT_EQ(f.tmp.Get("RS202612.DAT"), "\"20261201\",1,2,\" \"\r\n\"20261202\",1,4,\"X\"\r\n");
     EXPECT_TRUE(Find<QRadioButton>(w, "Option1")->isChecked());
+}
+
+// Marking, correcting and deleting lines in a list longer than the window
+// leave the list where the user was working in it.
+TEST(ControlCentreWindow, LongListsKeepTheirPlace) {
+    Fixture f(Date{2026, 12, 16});
+    PrepareDirectory(f);
+    f.tmp.Put("1234fast.dat", TournamentSetup);
+    std::string delt = "1,\"Adams\",0,0,0,12345\r\n", rzep = "\"20261120\"\r\n";
+    for (int i = 0; i < 40; ++i) {
+        const std::string id = std::to_string(300010 + i);
+        delt += std::to_string(i + 2) + ",\"P" + std::to_string(10 + i) + "\",0,0,0," + id + "\r\n";
+        rzep += "12345," + id + ",1,2,\" \"\r\n";
+    }
+    f.tmp.Put("1234delt.dat", delt);
+    f.tmp.Put("RZEP1234.DAT", rzep);
+    DateOfThisYear(f.tmp.path() / "RZEP1234.DAT");
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    QApplication::setActiveWindow(&main);
+    main.findChild<QAction*>("mnukey")->trigger();
+    auto* w = qobject_cast<dbRating*>(main.FindChildWindow("dbRating"));
+    ASSERT_NE(w, nullptr);
+    auto* List1 = Find<QListWidget>(w, "List1");
+    auto* List2 = Find<QListWidget>(w, "List2");
+    auto* List3 = Find<QListWidget>(w, "List3");
+
+    ClickOption(w, "Option3");
+    QTest::mouseDClick(List3->viewport(), Qt::LeftButton, {}, RowCentre(List3, 0));
+    ASSERT_EQ(List2->count(), 40);
+    List2->scrollToItem(List2->item(30));
+    const int top = List2->verticalScrollBar()->value();
+    ASSERT_GT(top, 0);
+    QTest::mouseClick(List2->viewport(), Qt::LeftButton, {}, RowCentre(List2, 29));
+    QTest::mouseClick(List2->viewport(), Qt::LeftButton, {}, RowCentre(List2, 30));
+    EXPECT_TRUE(List2->item(29)->text().startsWith("+ "));
+    EXPECT_TRUE(List2->item(30)->text().startsWith("+ "));
+    EXPECT_EQ(List2->verticalScrollBar()->value(), top) << "the next click lands where the user sees it";
+    // The right button acts on the line the arrow keys chose.
+    List2->setFocus();
+    QTest::keyClick(List2, Qt::Key_Up);
+    QTest::mouseClick(List2->viewport(), Qt::RightButton, {}, RowCentre(List2, 29));
+    EXPECT_FALSE(List2->item(29)->text().startsWith("+ "));
+    EXPECT_TRUE(List2->item(30)->text().startsWith("+ "));
+
+    // Correcting and deleting lines of a long import.
+    std::string import;
+    for (int i = 0; i < 60; ++i) import += "202612" + std::string(i % 3 ? "01" : "41") + ",1,2,1\r\n";
+    f.tmp.Put("results.txt", import);
+    f.dialogs.answers = {Answer::Ok};
+    f.dialogs.fileNames = {(f.tmp.path() / "results.txt").string()};
+    f.dialogs.inputs = {"2"};
+    ClickOption(w, "Option6");
+    ASSERT_EQ(List1->count(), 60);
+    List1->scrollToItem(List1->item(57));
+    const int bottom = List1->verticalScrollBar()->value();
+    ASSERT_GT(bottom, 0);
+    QTest::mouseClick(List1->viewport(), Qt::LeftButton, {}, RowCentre(List1, 54));
+    QTest::mouseClick(Find<QPushButton>(w, "Command9"), Qt::LeftButton);
+    EXPECT_EQ(List1->count(), 59);
+    EXPECT_EQ(List1->verticalScrollBar()->value(), bottom);
+    QTest::mouseClick(List1->viewport(), Qt::LeftButton, {}, RowCentre(List1, 51));
+    auto* Text3 = Find<QLineEdit>(w, "Text3");
+    QTest::mouseClick(Text3, Qt::LeftButton);
+    Text3->selectAll();
+    QTest::keyClicks(Text3, "02");
+    QTest::mouseClick(Find<QPushButton>(w, "Command3"), Qt::LeftButton);
+    EXPECT_FALSE(List1->item(51)->text().contains("Error"));
+    EXPECT_EQ(List1->verticalScrollBar()->value(), bottom);
 }

@@ -31,6 +31,8 @@ const char* const CorrectionInstructions =
     "2 = Winner is Player 2\r"
     "0 = Draw";
 
+const char* const ImportHeader = "  Date      Player1  Player2 Res";
+
 const char* const NoErrorsQuestion = "No errors detected\rDo you wish to add these results to month files?";
 
 // The file the user chose, through the same data-directory layer as every
@@ -59,7 +61,7 @@ void AddResultsFromFileOption::Option_Click() {
     ControlCentreForm& form = Form();
     ResetControlCentre();
     form.Command1.visible = true;
-    form.Label8.caption = "  Date      Player1  Player2 Res";
+    form.Label8.caption = ImportHeader;
     // The window is cleared before the explanation is shown over it.
     Repaint();
     Command1_Click();
@@ -108,6 +110,16 @@ void AddResultsFromFileOption::ImportResultFile() {
                           Buttons::Ok, Icon::Exclamation, "Recording of external match result file");
         return;
     }
+    // An empty file (or one whose first line is blank) gives no result to
+    // add: nothing may be reported as added, nor the file offered for erasing.
+    if (listing.lines.empty()) {
+        busy.Done();
+        s.dialogs.Beep();
+        s.dialogs.Message(
+            "The file " + PathForMessage(path_) + " holds no match results.\r\rNothing has been imported.", Buttons::Ok,
+            Icon::Exclamation, "Recording of external match result file");
+        return;
+    }
 
     // The same content imported again would count every duel twice.
     busy.Done();
@@ -120,7 +132,8 @@ void AddResultsFromFileOption::ImportResultFile() {
     form.List1.Clear();
     form.List1.visible = false;
     for (CcButton* b : {&form.Command5, &form.Command6, &form.Command7, &form.Command8}) b->enabled = false;
-    form.Label8.visible = true;
+    // The header of the import, whichever list was shown before.
+    form.Label8 = {ImportHeader, true};
 
     const int faulty = listing.faulty;
     form.List1.itemData.assign(listing.lines.size(), 0);

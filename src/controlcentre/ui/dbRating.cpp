@@ -61,11 +61,25 @@ void SyncList(QListWidget* list, const CcList& l) {
     for (const auto& line : l.lines) lines << ToQt(line);
     QStringList current;
     for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
-    if (current != lines) {
+    const QVariant fill = list->property("fill");
+    if (current != lines && (!fill.isValid() || fill.toUInt() != l.fills)) {
         list->clear();
         list->addItems(lines);
         list->scrollToTop();  // a list filled anew opens at its first line
+    } else if (current != lines) {
+        // Lines marked, corrected, added or removed: only those change, so
+        // that the list stays where the user was working in it.
+        const int n = static_cast<int>(current.size()), m = static_cast<int>(lines.size());
+        int head = 0;
+        while (head < n && head < m && current[head] == lines[head]) ++head;
+        int tail = 0;
+        while (tail < n - head && tail < m - head && current[n - 1 - tail] == lines[m - 1 - tail]) ++tail;
+        const int same = std::min(n, m) - tail;
+        for (int i = head; i < same; ++i) list->item(i)->setText(lines[i]);
+        for (int i = n - tail - 1; i >= same; --i) delete list->takeItem(i);
+        for (int i = same; i < m - tail; ++i) list->insertItem(i, lines[i]);
     }
+    list->setProperty("fill", l.fills);
     for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
         list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
     if (l.font.find("Courier") != std::string::npos) {
@@ -240,6 +254,9 @@ void dbRating::Build() {
 
     connect(List1, &QListWidget::currentRowChanged, this,
             [this](int row) { Act([this, row] { cc_.List1_Click(row); }); });
+    // The arrow keys move the selection the right button acts on.
+    connect(List2, &QListWidget::currentRowChanged, this,
+            [this](int row) { Act([this, row] { cc_.List2_Select(row); }); });
     connect(List2, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Act([this, item] { cc_.List2_Click(List2->row(item)); }); });
     const std::pair<QPushButton*, void (ControlCentre::*)()> more[] = {{Command3, &ControlCentre::Command3_Click},
