@@ -65,6 +65,7 @@ void Local2Window::Reopen(std::shared_ptr<SmallTournament> t) {
     form_ = Local2Form{};
     bracketLoaded_ = false;
     Form_Load();
+    Form_Activate();
 }
 
 void Local2Window::Form_Activate() {
@@ -196,6 +197,7 @@ void Local2Window::ShowQualification(Local2Form::Label2Font font) {
     t_->QualificationShown = false;
     RunComputeStandings();
     if (!t_->ResultsComplete) {
+        Repaint();
         s_.dialogs.Beep();
         s_.dialogs.Message("Some match results are missing");
         return;
@@ -235,6 +237,7 @@ void Local2Window::lt2mnu_pair_Click() {
         return;
     }
     HideEntryControls();
+    Repaint();
     int size = 0;
     while (size == 0) {
         const auto answer = s_.dialogs.Input("How many players?\rPlease answer 4 or 8");
@@ -303,6 +306,7 @@ void Local2Window::lt2mnu_rp_Click() {
     form_.List1Selected = -1;
     bracketLoaded_ = LoadBracket(s_.dir, *t_);
     if (!bracketLoaded_) {
+        Repaint();
         s_.dialogs.Beep();
         s_.dialogs.Message("File of single-elimination\rpairing not found.\r\rDid you make it?", Buttons::Ok,
                            Icon::Exclamation);
@@ -368,6 +372,7 @@ void Local2Window::EnterPlayoff() {
 
 bool Local2Window::DeclareSanctioned(const std::string& question) {
     if (t_->Header.Sanctioned != 0) return true;
+    Repaint();
     s_.dialogs.Beep();
     if (s_.dialogs.Message(question, Buttons::YesNo, Icon::Question, "Sanctioned ?") != Answer::Yes) return false;
     form_.List1.clear();
@@ -382,11 +387,13 @@ bool Local2Window::DeclareSanctioned(const std::string& question) {
         }
     if (form_.List1.size() > 1) {
         form_.List1Selected = 0;
+        Repaint();
         s_.dialogs.Beep();
         s_.dialogs.Message("Please correct");
         return false;
     }
     form_.List1.clear();
+    Repaint();
     const auto id = s_.dialogs.Input("Please enter Event Id", "Sanctioned ?");
     if (!id || id->empty()) return false;
     TournamentHeader before = t_->Header;
@@ -415,6 +422,7 @@ void Local2Window::lt2mnu_sf_Click() {
     form_.Command3Visible = form_.Check1Visible = form_.Check2Visible = false;
     HideEntryControls();
     if (!DeclareSanctioned("This tournament is not registered as sanctioned\r\rShould it be?")) return;
+    Repaint();
     s_.dialogs.Message("Please put a write enabled diskette in drive A");
     if (!DriveAReady()) return;
     FsDataDir drive(DriveA);
@@ -435,6 +443,7 @@ void Local2Window::lt2mnu_ro_Click() {
     form_.Command3Visible = form_.Check1Visible = form_.Check2Visible = false;
     HideEntryControls();
     ComputeStandings(*t_);
+    Repaint();
     if (!t_->ResultsComplete &&
         s_.dialogs.Message("The tournament is not completed yet\rWould you like to make the file now?",
                            Buttons::OkCancel, Icon::Question, "File for the Ranking System") != Answer::Ok)
@@ -483,12 +492,14 @@ void Local2Window::lt2mnu_ppq_Click() {
     form_.Command3Visible = form_.Check1Visible = false;
     RunComputeStandings();
     if (!t_->ResultsComplete) {
+        Repaint();
         s_.dialogs.Beep();
         s_.dialogs.Message("Some match results are missing");
         return;
     }
     HideEntryControls();
     form_.Label2.clear();
+    Repaint();
     if (!BeginPrint(s_.printer)) return;
     form_.List1 = QualificationDisplay(*t_, s_.Players, QualificationForm::Print);
     form_.List1Selected = -1;
@@ -518,6 +529,7 @@ void Local2Window::lt2mnu_sr_Click() {
     form_.Command3Visible = form_.Check1Visible = false;
     HideEntryControls();
     if (!DeclareSanctioned("This tournament is not sanctioned\r\rShould it be?")) return;
+    Repaint();
     if (!BeginPrint(s_.printer)) return;
     SmallTournament withBracket = *t_;
     std::vector<ReportedMatch> playoff;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,14 @@ public:
     static const char* const MatchListLabel1;
     static const char* const MatchListLabel2;
 
+    // Shows the window as the rules left it so far, so that a question or
+    // message stands over what it is about (set by the Qt window).
+    std::function<void()> Changed;
+
 private:
+    void Repaint() {
+        if (Changed) Changed();
+    }
     void ShowEntryControls() { form_.EntryVisible = true; }
     void HideEntryControls() { form_.EntryVisible = false; }
     void ClearEntry();

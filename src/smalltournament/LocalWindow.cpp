@@ -131,6 +131,7 @@ void LocalWindow::ltmnu_groups_Click() {
     }
     ClearGroups();
     for (int g = 1; g <= 5; ++g) form_.GroupVisible[static_cast<size_t>(g)] = true;
+    Repaint();
     s_.random.Seed(static_cast<unsigned>(s_.clock.SecondsSinceMidnight()));
     const int n = static_cast<int>(form_.List11.size());
     if (n == 0) {
@@ -151,6 +152,7 @@ void LocalWindow::ltmnu_groups_Click() {
         "One group must be 4, 5 or 6 players. Maximum 8 groups. "
         "Examples: 10 players = 2 groups, 20 players = 4 or 5 groups, 40 players = 7 or 8 groups. "
         "Choose as few groups as possible.";
+    Repaint();
     const GroupBounds bounds = GroupBoundsFor(n);
     int groups = bounds.fewest;
     if (bounds.fewest != bounds.most) {
@@ -191,6 +193,7 @@ void LocalWindow::ltmnu_groups_Click() {
 void LocalWindow::ltmnu_match_Click() {
     form_.Check2 = false;
     HideTournamentFrame();
+    Repaint();
     if (t_->TournamentActive) {
         s_.dialogs.Beep();
         s_.dialogs.Message("The match program for tournament " + t_->TournamentName + " is active already\r");
@@ -318,6 +321,7 @@ void LocalWindow::List10_Click(int index) {
         const IoResult r = DeleteTournamentFiles(s_.dir, name);
         FillTournamentList();
         if (form_.List10.empty()) HideTournamentFrame();
+        Repaint();
         if (!Saved(r)) return;
         s_.dialogs.Message("Tournament " + name + " successfully deleted");
         form_.Check2 = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,7 +66,14 @@ public:
     static const char* const Caption;
     static std::string ReadMeText();
 
+    // Shows the window as the rules left it so far, so that a question or
+    // message stands over what it is about (set by the Qt window).
+    std::function<void()> Changed;
+
 private:
+    void Repaint() {
+        if (Changed) Changed();
+    }
     void BuildPlayerList();
     bool GroupsShown() const;
     void ClearGroups();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -147,6 +148,7 @@ TEST(SmallTournamentGui, LoadingAnotherTournamentIntoAnOpenManagementWindowShows
     Click(list10, 1);
     QApplication::processEvents();
     ASSERT_EQ(main.FindChildWindow("dbLocal2"), manage) << "the one management window";
+    EXPECT_EQ(manage->Core().Form().focus, Local2Form::Focus::Text1);
     auto* list1 = Find<QListWidget>(manage, "List1");
     EXPECT_EQ(list1->item(0)->text().toStdString(), " -    1 1 P18 - P15");
 
@@ -157,6 +159,14 @@ TEST(SmallTournamentGui, LoadingAnotherTournamentIntoAnOpenManagementWindowShows
     EXPECT_EQ(list1->item(0)->text().toStdString(), "0-2   1 1 P18 - P15");
     EXPECT_EQ(f.tmp.Get("LT261216kamp"), first) << "the first tournament is left as it was";
     EXPECT_NE(f.tmp.Get("LT980315kamp").find("8\r\n5\r\n0\r\n2\r\n"), std::string::npos);
+
+    // What is typed stays when the user comes back from another window.
+    QTest::keyClicks(Find<QLineEdit>(manage, "Text1"), "3");
+    Trigger(&main, "rmdb_5");
+    ASSERT_NE(main.WorkArea()->activeSubWindow(), manage->Frame());
+    main.WorkArea()->setActiveSubWindow(manage->Frame());
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QLineEdit>(manage, "Text1")->text(), "3");
     Trigger(manage, "lt2mnu_ex");
     QApplication::processEvents();
 }

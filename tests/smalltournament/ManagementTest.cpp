@@ -298,9 +298,17 @@ TEST(Reports, LateDeclarationNeedsValidMembershipNumbers) {
     Local2Window w(f.state, t);
     w.DriveA = (f.tmp.path() / "A").string();
     w.Form_Load();
+    std::string shownLine;
+    size_t messagesWhenShown = 0;
+    w.Changed = [&] {
+        shownLine = w.Form().List1.size() > 1 ? w.Form().List1[1].text : "";
+        messagesWhenShown = f.dialogs.shown.size();
+    };
     w.lt2mnu_sf_Click();
     EXPECT_EQ(f.dialogs.LastText(), "Please correct");
     EXPECT_EQ(w.Form().List1[1].text, "   3 Player3");
+    EXPECT_EQ(shownLine, "   3 Player3") << "the players to correct stand behind the message";
+    EXPECT_EQ(messagesWhenShown, f.dialogs.shown.size() - 1);
     EXPECT_EQ(t->Header.Sanctioned, 0);
 
     f.state.Players[3].MembershipNo = TextOrNumber::Text("12345");

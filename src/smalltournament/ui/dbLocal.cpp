@@ -26,6 +26,8 @@ dbLocal::dbLocal(WindowHost& host, std::shared_ptr<SmallTournament> tournament)
     : TaskWindow(host, kTraits), core_(host.State(), std::move(tournament)) {
     setWindowTitle(ToQt(LocalWindow::Caption));
     Build();
+    // What an action shows before it puts its questions.
+    core_.Changed = [this] { Sync(); };
 }
 
 void dbLocal::Build() {
@@ -135,6 +137,7 @@ void dbLocal::Build() {
 template <typename F>
 void dbLocal::Do(F&& rule) {
     if (Syncing()) return;
+    // The tick as the user left it, for the rules and for showing again.
     core_.Form().Check1 = Check1->isChecked();
     Act(std::forward<F>(rule));
     FollowUp();
@@ -164,6 +167,7 @@ void dbLocal::ShowAgain() {
         frame->setFocus();
     }
     Host().HideStatus();
+    core_.Form().Check1 = Check1->isChecked();
     Sync();
 }
 

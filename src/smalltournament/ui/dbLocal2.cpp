@@ -27,6 +27,8 @@ dbLocal2::dbLocal2(WindowHost& host, std::shared_ptr<SmallTournament> tournament
     : TaskWindow(host, kTraits), tournament_(tournament), core_(host.State(), tournament) {
     setWindowTitle(ToQt(Local2Window::Caption));
     Build();
+    // What an action shows before it puts its questions.
+    core_.Changed = [this] { Sync(); };
 }
 
 dbLocal2* dbLocal2::Open(WindowHost& host, std::shared_ptr<SmallTournament> tournament) {
@@ -138,16 +140,23 @@ void dbLocal2::Build() {
             [this](QListWidgetItem* item) { Do([this, item] { core_.List1_DblClick(List1->row(item)); }); });
 }
 
-template <typename F>
-void dbLocal2::Do(F&& rule) {
-    if (Syncing()) return;
+// What the user typed, ticked or picked since the last event: the rules
+// see it, and showing their state again keeps it.
+void dbLocal2::ReadControls() {
     Local2Form& f = core_.Form();
     f.Text1 = FromQt(Text1->text());
     f.Text2 = FromQt(Text2->text());
     f.Text3 = FromQt(Text3->text());
     f.Check1 = Check1->isChecked();
     f.Check2 = Check2->isChecked();
+    f.List1Selected = List1->currentRow();
     f.focus = Local2Form::Focus::None;
+}
+
+template <typename F>
+void dbLocal2::Do(F&& rule) {
+    if (Syncing()) return;
+    ReadControls();
     Act(std::forward<F>(rule));
     if (core_.Form().CloseRequested) {
         core_.Form().CloseRequested = false;
@@ -161,6 +170,8 @@ void dbLocal2::Form_Load() {
 
 void dbLocal2::Form_Activate() {
     Host().HideStatus();
+    if (Syncing()) return;
+    ReadControls();
     Act([this] { core_.Form_Activate(); });
 }
 

@@ -46,6 +46,7 @@ public:
 
 protected:
     void ShowForm() override;
+    void ReadControls();
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
