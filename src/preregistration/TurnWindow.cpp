@@ -161,6 +161,8 @@ void TurnWindow::Command7_Click() {
     RefreshCounters();
     s_.dialogs.Busy(false);
     if (!bytes) {
+        // The emptied lists stand behind the message.
+        if (Changed) Changed();
         s_.dialogs.Beep();
         s_.dialogs.Message("Error opening file");
     }

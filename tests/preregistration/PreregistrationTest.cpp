@@ -216,8 +216,11 @@ TEST_F(TurnWindowTest, SaveAndLoadRefusalsAndQuestions) {
     // A file that cannot be opened: the message after the lists were emptied.
     f.dialogs.answers.push_back(Answer::Ok);
     f.dialogs.fileNames.push_back((f.tmp.path() / "missing.txt").string());
+    size_t messagesWhenShown = 0;
+    w.Changed = [&] { messagesWhenShown = f.dialogs.shown.size(); };
     w.Command7_Click();
     EXPECT_EQ(f.dialogs.LastText(), "Error opening file");
+    EXPECT_EQ(messagesWhenShown, f.dialogs.shown.size() - 1) << "the emptied lists show behind the message";
     EXPECT_EQ(w.Form().List1.Count(), 0);
     EXPECT_EQ(Names(w.Form())[0], N("Adams"));
 
