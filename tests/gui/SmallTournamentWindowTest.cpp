@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -167,6 +168,41 @@ TEST(SmallTournamentGui, LoadingAnotherTournamentIntoAnOpenManagementWindowShows
     main.WorkArea()->setActiveSubWindow(manage->Frame());
     QApplication::processEvents();
     EXPECT_EQ(Find<QLineEdit>(manage, "Text1")->text(), "3");
+    Trigger(manage, "lt2mnu_ex");
+    QApplication::processEvents();
+}
+
+// The window's own menus answer their access keys, not the main window's
+// entries of the same letters.
+TEST(SmallTournamentGui, AccessKeysOpenTheWindowsOwnMenus) {
+    Fixture f;
+    PrepareDirectory(f, 8);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    dbLocal2* manage = MakeTournament(main, f);
+    ASSERT_NE(manage, nullptr);
+    for (const auto& [key, title] : {std::pair{Qt::Key_F, "&File"}, {Qt::Key_P, "&Perform"}, {Qt::Key_D, "&Display"}}) {
+        QTest::keyClick(Find<QLineEdit>(manage, "Text1"), key, Qt::AltModifier);
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << title;
+        EXPECT_EQ(menu->title(), title);
+        EXPECT_EQ(menu->parentWidget() ? menu->parentWidget()->parentWidget() : nullptr, manage) << title;
+        menu->close();
+        QApplication::processEvents();
+    }
+    // &Perform and &Print share their letter: pressed again, it goes on to &Print.
+    QTest::keyClick(Find<QLineEdit>(manage, "Text1"), Qt::Key_P, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P, Qt::AltModifier);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "&Print");
+    menu->close();
     Trigger(manage, "lt2mnu_ex");
     QApplication::processEvents();
 }

@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace dorkat {
 
@@ -28,6 +30,18 @@ QWidget* AccessKeyControl(const QWidget* window, const QKeyEvent& key) {
     return nullptr;
 }
 
+// The entry of the window's own menu bar whose access key this is, if any:
+// the main window's menu bar has entries of the same letters (File, Print).
+std::pair<QMenuBar*, QAction*> OwnMenuEntry(const QWidget* window, const QKeyEvent& key) {
+    if (!(key.modifiers() & Qt::AltModifier) || key.key() == Qt::Key_Alt) return {};
+    const QKeySequence pressed(key.keyCombination());
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        if (bar->isVisibleTo(window) && bar->isEnabled())
+            for (QAction* a : bar->actions())
+                if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == pressed) return {bar, a};
+    return {};
+}
+
 // Watches the key events of the whole program for one task window. An
 // object of its own, so that the windows' own event filters see only their
 // own controls.
@@ -40,8 +54,18 @@ public:
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
         auto* target = qobject_cast<QWidget*>(watched);
         if (!target || (target != window_ && !window_->isAncestorOf(target))) return false;
-        QWidget* control = AccessKeyControl(window_, *static_cast<QKeyEvent*>(event));
-        if (!control) return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        QWidget* control = AccessKeyControl(window_, key);
+        if (!control) {
+            const auto [bar, entry] = OwnMenuEntry(window_, key);
+            if (!entry) return false;
+            // Claimed as below; the key press opens the window's own menu.
+            if (type == QEvent::ShortcutOverride)
+                event->accept();
+            else
+                bar->setActiveAction(entry);
+            return true;
+        }
         if (type == QEvent::ShortcutOverride) {
             // Claimed here, the key comes back as a key press instead of
             // going to the menu bar.
