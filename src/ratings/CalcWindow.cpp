@@ -8,15 +8,21 @@ namespace dorkat {
 CalcWindow::CalcWindow(AppState& s) : s_(s) {}
 
 void CalcWindow::Form_Load() {
-    const Date today = s_.clock.Today();
-    form_.Text1 = std::to_string(s_.Setup.RatingYear);
-    form_.Text2 = "01";
-    form_.Text3 = CalcToMonthText(today, s_.Setup.RatingYear);
+    StartMonths();
     form_.Label5Visible = false;
     form_.WidthTwips = LoadWidth;
 }
 
+void CalcWindow::StartMonths() {
+    form_.Text1 = std::to_string(s_.Setup.RatingYear);
+    form_.Text2 = "01";
+    form_.Text3 = CalcToMonthText(s_.clock.Today(), s_.Setup.RatingYear);
+}
+
 void CalcWindow::Form_Activate() {
+    // The rating year may have changed in another window meanwhile (a year
+    // rolled back, a New Year conversion): the months start over for it.
+    if (form_.Text1 != std::to_string(s_.Setup.RatingYear)) StartMonths();
     form_.focus = CalcForm::Focus::Text2;
     form_.Label5Visible = CalcShowsLabel5(s_.clock.Today());
 }
@@ -71,6 +77,7 @@ void CalcWindow::Command3_Click() {
     form_.List1 = CalcRankingList(s_);
     form_.WidthTwips = RankingWidth;
     form_.List1Selected = form_.List1.empty() ? -1 : 0;
+    ++form_.List1Fills;
     form_.List1Visible = true;
     form_.Label7 = CalcRankingHeader();
     form_.Label7Visible = true;

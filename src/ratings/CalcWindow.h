@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ratings/CalculateRatings.h"
@@ -21,6 +22,7 @@ struct CalcForm {
     bool List1Visible = false;
     std::vector<std::string> List1;
     int List1Selected = -1;
+    unsigned List1Fills = 0;  // the window selects List1Selected when the list is filled
     bool Label7Visible = false;
     std::string Label7;
     int WidthTwips = 3720;
@@ -38,6 +40,8 @@ public:
     explicit CalcWindow(AppState& s);
 
     const CalcForm& Form() const { return form_; }
+    // The focus a rule asked for, given once.
+    CalcForm::Focus TakeFocus() { return std::exchange(form_.focus, CalcForm::Focus::None); }
     // Called whenever the form changed during a run, before window events
     // are let through, so that the window repaints what the run shows.
     std::function<void()> Changed;
@@ -64,6 +68,8 @@ public:
 
 private:
     void Notify();
+    // The year and the months of a run, as the window opens with them.
+    void StartMonths();
 
     AppState& s_;
     CalcForm form_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -357,6 +358,17 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
         return result;
     }
 
+    // The stores as they were: when the write-back fails they are put back,
+    // so that nothing is shown, or saved later with another file, that the
+    // files do not hold.
+    struct Before {
+        PlayerTable players;
+        RatingStats stats;
+        int average;
+    };
+    std::optional<Before> before;
+    if (mode != CalculationMode::Trace) before = Before{s.Players, s.Stats, s.AverageRating};
+
     // 4. Month by month.
     const std::string today = TodayText(s.clock.Today());
     const Identifier ids(s.Players);
@@ -436,6 +448,11 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
 
     result.Saved = saved.ok;
     result.WriteError = saved.error;
+    if (!saved && before) {
+        s.Players = std::move(before->players);
+        s.Stats = std::move(before->stats);
+        s.AverageRating = before->average;
+    }
     if (mode == CalculationMode::Interactive) {
         // The report says "successfully" only when both files were written.
         if (result.Saved)

@@ -115,8 +115,11 @@ TEST(ResultOverview, EmptyMonthAndMissingRegister) {
     cc.Form_Load();
     cc.Option_Click(CcOption::ResultOverview);
     cc.List1_Click(3);  // April holds only the stray record, which lies in RS202603
+    bool shownWhenTold = true;
+    cc.Repaint = [&] { shownWhenTold = cc.Form().ListShow.visible; };
     cc.Command1_Click();
     EXPECT_EQ(f.dialogs.LastText(), "No results to show");
+    EXPECT_FALSE(shownWhenTold) << "the list window is gone before the message";
     EXPECT_FALSE(cc.Form().ListShow.visible);
     EXPECT_EQ(cc.Form().List1.selected, -1);
 

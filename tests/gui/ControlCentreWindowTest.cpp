@@ -338,7 +338,11 @@ TEST(ControlCentreWindow, LongListsKeepTheirPlace) {
     auto* Text3 = Find<QLineEdit>(w, "Text3");
     QTest::mouseClick(Text3, Qt::LeftButton);
     Text3->selectAll();
+    // The user may scroll the list meanwhile: typing does not scroll it back.
+    List1->scrollToTop();
     QTest::keyClicks(Text3, "02");
+    EXPECT_EQ(List1->verticalScrollBar()->value(), 0);
+    List1->verticalScrollBar()->setValue(bottom);
     QTest::mouseClick(Find<QPushButton>(w, "Command3"), Qt::LeftButton);
     EXPECT_FALSE(List1->item(51)->text().contains("Error"));
     EXPECT_EQ(List1->verticalScrollBar()->value(), bottom);

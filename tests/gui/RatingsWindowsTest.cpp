@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,15 @@ TEST(CalcWindowGui, CalculateShowsTheRankingAndExitBringsStatusBack) {
     EXPECT_EQ(w->Frame1->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_EQ(qobject_cast<QMdiSubWindow*>(w->parentWidget())->width(), Twips(9120));
     EXPECT_EQ(f.tmp.Get("player.kvl").substr(0, 41), "1,\"Adams\",\"\",12345,1600,1616,0,0,1,0,0,\r\n");
+
+    // A line picked stays picked; nothing sends the focus back to From month.
+    w->List1->setCurrentRow(2);
+    QTest::mouseClick(w->Check1, Qt::LeftButton);
+    EXPECT_EQ(w->List1->currentRow(), 2);
+    w->List1->setFocus();
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    EXPECT_EQ(w->List1->currentRow(), 0) << "the list filled anew";
+    EXPECT_FALSE(w->Text2->hasFocus());
 
     // Rating History opens the history window by name.
     QTest::mouseClick(w->Command4, Qt::LeftButton);

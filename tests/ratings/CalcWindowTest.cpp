@@ -22,6 +22,13 @@ TEST(CalcWindow, LoadActivateAndTheLockedBoxes) {
     EXPECT_EQ(w.Form().Text1, "2026");
     w.Text2_Change("04");
     EXPECT_EQ(w.Form().Text2, "01");
+    EXPECT_EQ(w.TakeFocus(), CalcForm::Focus::Text2);
+    EXPECT_EQ(w.TakeFocus(), CalcForm::Focus::None) << "the focus is given once";
+    // A year rolled back in another window: the months start over for it.
+    f.state.Setup.RatingYear = 2025;
+    w.Form_Activate();
+    EXPECT_EQ(w.Form().Text1, "2025");
+    EXPECT_EQ(w.Form().Text3, "12");
 
     Fixture jan(Date{2027, 1, 5});
     jan.state.Setup.RatingYear = 2026;

@@ -350,8 +350,19 @@ TEST(CalculateRatings, WriteBackAndAFailedWrite) {
     EXPECT_EQ(c.Rating(2), 1600);
     EXPECT_EQ(c.state.AverageRating, 1600) << "over the active players, 1600.5 to the even number";
 
+    // A write-back that fails leaves the stores as the files hold them.
+    c.Result("20260106", "1", "2");
+    c.dir.failWriteOf = StatsFileName;
+    auto r = c.Calculate();
+    EXPECT_FALSE(r.Saved);
+    EXPECT_EQ(c.Rating(1), 1601);
+    EXPECT_EQ(c.Stat(13, 1), 1601);
+    EXPECT_EQ(c.state.AverageRating, 1600);
+    EXPECT_EQ(c.dialogs.LastText().rfind("The file could not be written", 0), 0u) << "no success report";
+
+    c.dir.failWriteOf.clear();
     c.dir.failWrites = true;
-    const auto r = c.Calculate();
+    r = c.Calculate();
     EXPECT_FALSE(r.Saved);
     EXPECT_EQ(c.dialogs.LastText().rfind("The file could not be written", 0), 0u) << "no success report";
 }

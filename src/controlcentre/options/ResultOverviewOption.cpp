@@ -39,6 +39,9 @@ void ResultOverviewOption::Command1_Click() {
     show.visible = true;
     show.placeDue = true;
     show.header = " Day  Winner   Loser Draw";
+    // The list window stands emptied under its new caption while the month
+    // is read and behind any message about it.
+    Repaint();
     BusyPointer busy(s.dialogs);
     const MonthResults results = CollectMonthResults(s.dir, year, month);
     if (results.registerMissing) {
@@ -52,6 +55,7 @@ void ResultOverviewOption::Command1_Click() {
     if (results.failed) {
         // An incomplete list is not shown as if it held the month.
         show.visible = false;
+        Repaint();
         busy.Done();
         s.dialogs.Beep();
         s.dialogs.Message("Error writing list");
@@ -64,6 +68,7 @@ void ResultOverviewOption::Command1_Click() {
         return;
     }
     show.visible = false;
+    Repaint();
     busy.Done();
     s.dialogs.Message("No results to show");
     form.List1.selected = -1;

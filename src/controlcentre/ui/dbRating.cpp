@@ -62,7 +62,8 @@ void SyncList(QListWidget* list, const CcList& l) {
     QStringList current;
     for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
     const QVariant fill = list->property("fill");
-    if (current != lines && (!fill.isValid() || fill.toUInt() != l.fills)) {
+    const bool refill = current != lines && (!fill.isValid() || fill.toUInt() != l.fills);
+    if (refill) {
         list->clear();
         list->addItems(lines);
         list->scrollToTop();  // a list filled anew opens at its first line
@@ -92,8 +93,12 @@ void SyncList(QListWidget* list, const CcList& l) {
     }
     if (l.width > 0 && l.height > 0) list->resize(Twips(l.width), Twips(l.height));
     if (l.selected >= 0 && l.selected < list->count()) {
-        list->setCurrentRow(l.selected);
-        list->scrollToItem(list->item(l.selected));
+        // Only a new selection moves the list: the user may have scrolled
+        // it to look up an id while typing.
+        if (refill || list->currentRow() != l.selected) {
+            list->setCurrentRow(l.selected);
+            list->scrollToItem(list->item(l.selected));
+        }
     } else {
         list->setCurrentRow(-1);
         list->clearSelection();

@@ -165,7 +165,10 @@ void dbCalc::ShowForm() {
         List1->clear();
         List1->addItems(lines);
     }
-    if (f.List1Selected >= 0 && f.List1Selected < List1->count()) List1->setCurrentRow(f.List1Selected);
+    // The first line is selected as the list is filled; later the user's choice stands.
+    if (f.List1Fills != list1Fills_ && f.List1Selected >= 0 && f.List1Selected < List1->count())
+        List1->setCurrentRow(f.List1Selected);
+    list1Fills_ = f.List1Fills;
     List1->setVisible(f.List1Visible);
     Label7->setText(ToQt(f.Label7));
     Label7->setVisible(f.Label7Visible);
@@ -174,8 +177,16 @@ void dbCalc::ShowForm() {
         const QSize size(Twips(f.WidthTwips), Twips(kHeightTwips) + extraHeight_);
         if (sub->size() != size) sub->setFixedSize(size);
     }
-    if (f.focus == CalcForm::Focus::Text2) Text2->setFocus();
-    if (f.focus == CalcForm::Focus::Text3) Text3->setFocus();
+    switch (core_.TakeFocus()) {
+        case CalcForm::Focus::Text2:
+            Text2->setFocus();
+            break;
+        case CalcForm::Focus::Text3:
+            Text3->setFocus();
+            break;
+        case CalcForm::Focus::None:
+            break;
+    }
 }
 
 // Coming back to the window hides the Status panel again; a run in

@@ -50,7 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int extraHeight_ = 0;  // what the hint needs beyond its given height
+    int extraHeight_ = 0;
+    unsigned list1Fills_ = 0;  // what the hint needs beyond its given height
     void Build();
     void Command2_Click();
     void Command4_Click();
