@@ -157,11 +157,15 @@ PrintPages RankingListPages(const AppState& s, const std::vector<int>& order, co
 }
 
 bool UpdateOldRanking(AppState& s, const std::vector<int>& order) {
-    // The old ratings follow the file only once it is written, so that the
-    // two never tell different stories.
-    if (!ReportWrite(s, s.dir.Write(OldRankingFileName, FormatOldRanking(s.clock.Today(), order)))) return false;
-    for (int id : order) s.Players[id].OldRating = s.Players[id].Rating;
-    ReportWrite(s, SavePlayerFile(s));
+    // The old ranking and the old ratings are one snapshot: both files
+    // change together, and the table follows only once they are written,
+    // so that the two never tell different stories.
+    PlayerTable updated = s.Players;
+    for (int id : order) updated[id].OldRating = updated[id].Rating;
+    const std::vector<FileBytes> files{{OldRankingFileName, FormatOldRanking(s.clock.Today(), order)},
+                                       {PlayerFileName, FormatPlayerFile(updated)}};
+    if (!ReportWrite(s, s.dir.WriteTogether(files))) return false;
+    s.Players = std::move(updated);
     return true;
 }
 

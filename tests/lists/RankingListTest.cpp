@@ -113,6 +113,19 @@ TEST(RankingList, PrintingWithUpdateTwiceShowsNoMovementsTheSecondTime) {
     }
 }
 
+TEST(RankingList, AnUpdateThatCannotBeSavedChangesNeitherFile) {
+    Fixture f;
+    EightPlayers(f);
+    f.state.Players[6].Rating = 1580;
+    const std::string oldRanking = f.tmp.Get("orank.kvl");
+    const int oldRating = f.state.Players[6].OldRating;
+    f.dir.failWriteOf = PlayerFileName;
+    PrintList(f.state, 1);  // Yes: update
+    EXPECT_EQ(f.dialogs.shown.back().title, "File error");
+    EXPECT_EQ(f.tmp.Get("orank.kvl"), oldRanking) << "the old ranking stays with the old ratings";
+    EXPECT_EQ(f.state.Players[6].OldRating, oldRating);
+}
+
 TEST(RankingList, NoOldRankingFilePrintsPlainAndCreatesIt) {
     Fixture f;
     EightPlayers(f, false);
