@@ -217,12 +217,6 @@ int RunExportCommand(const QCommandLineParser& parser, const QString& dir) {
 
 int RunWindow(QApplication& app, const QString& dir, const QString& driveA) {
     QtDialogs dialogs;
-    auto lock = InstanceLock::Take();
-    if (!lock) {
-        dialogs.Beep();
-        dialogs.Message(kRunningAlready, Buttons::Ok, Icon::None, {});
-        return 0;
-    }
     // One copy at a time on the data directory, of any user on any computer.
     const auto dirLock = TakeLockWithDialogs(dir.toLocal8Bit().toStdString(), dialogs);
     if (!dirLock) return 0;
@@ -255,6 +249,17 @@ int Dispatch(QCoreApplication& app, const QString& command) {
     // Only the window may ask where the data lives; a command goes by what
     // it is told and what was chosen before.
     QSettings settings;
+    // A second copy of the window ends at once, before it asks anything.
+    std::unique_ptr<QLockFile> instance;
+    if (command.isEmpty()) {
+        instance = InstanceLock::Take();
+        if (!instance) {
+            QtDialogs dialogs;
+            dialogs.Beep();
+            dialogs.Message(kRunningAlready, Buttons::Ok, Icon::None, {});
+            return 0;
+        }
+    }
     const std::optional<QString> chosen = ResolveDataFolder(dirOption, QDir::currentPath(), DefaultProposedFolder(),
                                                             command.isEmpty(), settings, AskDataFolder);
     if (!chosen) return 0;

@@ -214,6 +214,8 @@ void PlayerMaintenance::List1_RightClick() {
     SetText(PlayerField::text3, Trim(p.Info));
     SetText(PlayerField::text4, Trim(p.MembershipText()));
     SetText(PlayerField::Text5, std::to_string(p.PrimoRating));
+    // The name changed: in delete mode that sends the focus to the id.
+    if (form_.Mode == PlayerMode::Delete) Focus(PlayerField::text1);
 }
 
 void PlayerMaintenance::TableFullWarning() {
@@ -275,15 +277,19 @@ void PlayerMaintenance::Command1_Click() {
     if (name.size() < 2) return Focus(PlayerField::text2);
     if (storesText && !CheckStorable(s_, name, convertible_[Index(PlayerField::text2)], "name"))
         return Focus(PlayerField::text2);
-    // 6. "Don't use" for Info stores a single blank, in change mode as well.
-    if (storesText && form_.Check1) SetText(PlayerField::text3, " ");
-    const std::string info = form_.Check1 && storesText ? std::string(" ") : TrimLeft(form_.Field(PlayerField::text3));
-    if (storesText && !form_.Check1 && !CheckStorable(s_, info, convertible_[Index(PlayerField::text3)], "info"))
+    // The "Don't use" boxes are for new players: a change stores what the
+    // boxes show, whatever was left ticked from entering players.
+    const bool noInfo = entry && form_.Check1;
+    const bool noNumber = form_.Check2 && form_.Mode != PlayerMode::Change;
+    // 6.
+    if (noInfo) SetText(PlayerField::text3, " ");
+    const std::string info = noInfo ? std::string(" ") : TrimLeft(form_.Field(PlayerField::text3));
+    if (storesText && !noInfo && !CheckStorable(s_, info, convertible_[Index(PlayerField::text3)], "info"))
         return Focus(PlayerField::text3);
-    // 7. "Don't use" for the membership number stores 999999, in change mode as well.
+    // 7. "Don't use" for the membership number stores 999999.
     TextOrNumber membership = TextOrNumber::Number(NonMatchingId);
     std::string number = "999999";
-    if (!form_.Check2) {
+    if (!noNumber) {
         number = Trim(form_.Field(PlayerField::text4));
         if (number.empty()) return Focus(PlayerField::text4);
         if (IsNumeric(number) && ToNumber(number) == 1) {
@@ -313,7 +319,7 @@ void PlayerMaintenance::Command1_Click() {
         primo = static_cast<int>(RoundHalfEven(v));
     }
     // 9.
-    if (storesText && !form_.Check2 && number != "999999") {
+    if (storesText && !noNumber && number != "999999") {
         const int self = entry ? t.PlayerCount + 1 : static_cast<int>(id);
         for (int k = 1; k <= t.PlayerCount; ++k) {
             if (t[k].MembershipText() != number) continue;

@@ -5,7 +5,15 @@
 namespace dorkat {
 
 std::string StatusDirectoryText(const std::string& path, bool atStartup) {
-    return RightPart(path, atStartup ? 45 : 42);
+    // The path is spelt as the file system spells it (UTF-8): the last
+    // characters are counted, never cutting one in half.
+    size_t wanted = atStartup ? 45 : 42;
+    size_t from = path.size();
+    while (from > 0 && wanted > 0) {
+        --from;
+        if ((static_cast<unsigned char>(path[from]) & 0xC0) != 0x80) --wanted;
+    }
+    return path.substr(from);
 }
 
 std::vector<std::string> StatusSummaryLines(const AppState& s) {

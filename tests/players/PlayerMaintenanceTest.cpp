@@ -146,6 +146,8 @@ TEST(PlayerWindow, FieldBehaviourMovesTheFocus) {
     for (PlayerField fld : {PlayerField::text2, PlayerField::text3, PlayerField::text4})
         EXPECT_EQ(after([&] { w.core.Text_Click(fld); }), PlayerField::text1);
     EXPECT_EQ(after([&] { w.core.text2_Change("x"); }), PlayerField::text1);
+    w.core.List1_Click(1);
+    EXPECT_EQ(after([&] { w.core.List1_RightClick(); }), PlayerField::text1) << "the name transferred";
     EXPECT_EQ(after([&] { w.core.Text_Click(PlayerField::text1); }), PlayerField::None);
 
     // The selection follows the Sys Id typed; a wrong one leaves it.
@@ -354,13 +356,15 @@ TEST(PlayerWindow, ChangeKeepsResultsAndA23CharacterName) {
     EXPECT_EQ(p.Name, "Christopher Alexanderss");
     EXPECT_EQ(p.PlayerStatus, StatusActive);
 
-    // Ticking "Don't use" in change mode clears what the boxes still hold.
+    // "Don't use" boxes left ticked from entering players: a change stores
+    // what the boxes show.
     w.core.List1_RightClick();
     w.core.Check1_Click(true);
     w.core.Check2_Click(true);
+    w.core.SetField(PlayerField::text4, "54321");
     w.core.Command1_Click();
     EXPECT_EQ(SplitLines(f.tmp.Get("player.kvl"))[4],
-              "5,\"Christopher Alexanderss\",\" \",999999,2001,2044,0,0,7,0,0,");
+              "5,\"Christopher Alexanderss\",\"top\",\"54321\",2001,2044,0,0,7,0,0,");
 }
 
 TEST(PlayerWindow, NameOrderAndTheLayoutAfterIt) {

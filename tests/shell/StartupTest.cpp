@@ -215,6 +215,10 @@ TEST(Status, SummaryLinesAndDirectory) {
     ASSERT_EQ(path50.size(), 50u);
     EXPECT_EQ(StatusDirectoryText(path50, true), path50.substr(5));
     EXPECT_EQ(StatusDirectoryText(path50, false), path50.substr(8));
+    std::string wide;  // 50 letters of two bytes each
+    for (int i = 0; i < 50; ++i) wide += "\xc3\xb8";
+    EXPECT_EQ(StatusDirectoryText(wide, true), wide.substr(10)) << "characters, not bytes";
+    EXPECT_EQ(StatusDirectoryText("/data/s\xc3\xb8ren", false), "/data/s\xc3\xb8ren");
 }
 
 TEST(MenuGuards, EmptyDatabase) {

@@ -59,7 +59,7 @@ StatusWindow::StatusWindow(AppState& state, QWidget* parent) : QWidget(parent), 
 }
 
 void StatusWindow::Draw(bool atStartup) {
-    Pic2->setText(ToQt(StatusDirectoryText(state_.dir.Path(), atStartup)));
+    Pic2->setText(QString::fromLocal8Bit(QByteArray::fromStdString(StatusDirectoryText(state_.dir.Path(), atStartup))));
     QStringList lines;
     for (const auto& line : StatusSummaryLines(state_)) lines << ToQt(line);
     Pic1->setText(lines.join('\n'));
