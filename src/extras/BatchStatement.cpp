@@ -19,6 +19,10 @@ std::optional<BatchPages> BuildStatementBatchPages(const std::string& dir, const
         return std::nullopt;
     }
     const RatingStatement st = BuildRatingStatement(s, player.SysId, StatementToMonth(s));
+    if (!st.ReadError.empty()) {
+        err << "statement: " << st.ReadError << "\n";
+        return std::nullopt;
+    }
     for (const auto& name : st.LeftOut)
         err << "statement: the tournament file " << name << " has not been validated and was left out\n";
     BatchPages out;

@@ -99,6 +99,7 @@ RatingStatement BuildRatingStatement(AppState& s, int sysId, int toMonth) {
     Watcher watcher(st);
     const CalculationResult r = CalculateRatings(s, 1, toMonth, nullptr, CalculationMode::Trace, &watcher);
     st.LeftOut = r.LeftOut;
+    st.ReadError = r.ReadError;
     // As the run stores it: nearest whole number; one too large stays unstored.
     const double rounded = std::nearbyint(st.EndRating);
     st.StoredRating = rounded >= -32768 && rounded <= 32767 ? static_cast<int>(rounded) : st.PlayerFileRating;

@@ -30,6 +30,7 @@ struct RatingStatement {
     int PlayerFileRating = 0;  // what the player file holds now
     std::vector<StatementRow> Rows;
     std::vector<std::string> LeftOut;  // tournament files without the validation mark
+    std::string ReadError;             // a file that cannot be read: no statement
 
     double Change() const { return EndRating - StartRating; }
 };

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "store/AppState.h"
+#include "store/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +76,12 @@ RestorePoints::RestorePoints(DataDir& dir, const Clock& clock) : dir_(dir), cloc
 std::string RestorePoints::Root() const { return (fs::path(dir_.Path()) / RestoreFolderName).string(); }
 
 IoResult RestorePoints::Make(const std::string& action, const std::vector<std::string>& files) {
+    if (IoResult r = MakePoint(action, files); !r) return r;
+    Prune();
+    return {};
+}
+
+IoResult RestorePoints::MakePoint(const std::string& action, const std::vector<std::string>& files) {
     std::error_code ec;
     fs::create_directories(Root(), ec);
     if (ec) return IoResult::Fail("Cannot create the folder " + Root() + ": " + ec.message());
@@ -115,7 +122,6 @@ IoResult RestorePoints::Make(const std::string& action, const std::vector<std::s
         info.Files.push_back(stored);
     }
     if (const IoResult r = point.Write(kListName, FormatRestoreList(info)); !r) return fail(r.error);
-    Prune();
     return {};
 }
 
@@ -133,6 +139,27 @@ std::vector<RestorePointInfo> RestorePoints::List() const {
     return out;
 }
 
+std::vector<RestoreSource> RestorePoints::Sources(const RestorePointInfo& wanted) const {
+    // A New Year conversion after a calculation must not stay when the
+    // calculation is undone: what later points changed goes back too.
+    std::vector<RestorePointInfo> later = List();
+    std::erase_if(later, [&](const RestorePointInfo& p) { return p.Folder <= wanted.Folder; });
+    std::reverse(later.begin(), later.end());  // oldest first
+    later.insert(later.begin(), wanted);
+    std::vector<RestoreSource> out;
+    auto taken = [&](const std::string& name) {
+        const std::string key = ToUpper(name);
+        return std::any_of(out.begin(), out.end(), [&](const RestoreSource& t) { return ToUpper(t.Name) == key; });
+    };
+    for (const RestorePointInfo& p : later) {
+        for (const std::string& name : p.Files)
+            if (!taken(name)) out.push_back({name, p.Folder, false});
+        for (const std::string& name : p.Absent)
+            if (!taken(name)) out.push_back({name, p.Folder, true});
+    }
+    return out;
+}
+
 IoResult RestorePoints::Restore(const RestorePointInfo& wanted) {
     // Everything is read before anything is written.
     FsDataDir point((fs::path(Root()) / wanted.Folder).string());
@@ -140,20 +167,27 @@ IoResult RestorePoints::Restore(const RestorePointInfo& wanted) {
     const auto info = list ? ParseRestoreList(wanted.Folder, *list) : std::nullopt;
     if (!info) return IoResult::Fail("The restore point " + wanted.Folder + " cannot be read.");
     std::vector<FileBytes> files;
-    for (const std::string& name : info->Files) {
-        const auto bytes = point.Read(name);
-        if (!bytes) return IoResult::Fail("Cannot read " + point.Resolve(name));
-        files.push_back({name, *bytes});
+    std::vector<FileMove> removals;
+    std::vector<std::string> touched;
+    for (const RestoreSource& source : Sources(*info)) {
+        touched.push_back(source.Name);
+        if (source.Absent) {
+            removals.push_back({source.Name, {}});
+            continue;
+        }
+        FsDataDir folder((fs::path(Root()) / source.Folder).string());
+        const auto bytes = folder.Read(source.Name);
+        if (!bytes) return IoResult::Fail("Cannot read " + folder.Resolve(source.Name));
+        files.push_back({source.Name, *bytes});
     }
-    std::vector<std::string> touched = info->Files;
-    touched.insert(touched.end(), info->Absent.begin(), info->Absent.end());
-    if (const IoResult r = Make("Before restoring " + info->When + " (" + info->Action + ")", touched); !r) return r;
+    // Made without pruning: the point being restored may be the oldest kept.
+    if (IoResult r = MakePoint("Before restoring " + info->When + " (" + info->Action + ")", touched); !r) return r;
 
     // One change: a failure or a crash leaves the files all as they are or
     // all as the point holds them, never some of each.
-    std::vector<FileMove> removals;
-    for (const std::string& name : info->Absent) removals.push_back({name, {}});
-    return dir_.ChangeTogether(files, removals);
+    const IoResult r = dir_.ChangeTogether(files, removals);
+    if (r) Prune();
+    return r;
 }
 
 int RestorePoints::Keep() const {

@@ -1,5 +1,7 @@
 #include "utilities/StatementWindow.h"
 
+#include "ratings/CalculateRatings.h"
+
 namespace dorkat {
 
 void StatementWindow::Show(int sysId) {
@@ -8,6 +10,14 @@ void StatementWindow::Show(int sysId) {
     statement_ = BuildRatingStatement(s_, sysId, StatementToMonth(s_));
     lines_ = StatementLines(s_, statement_);
     s_.dialogs.Busy(false);
+    // A statement from files that could not all be read would be wrong.
+    if (!statement_.ReadError.empty()) {
+        const std::string why = statement_.ReadError;
+        statement_ = {};
+        lines_.clear();
+        s_.dialogs.Beep();
+        s_.dialogs.Message(CalculationStoppedText(why), Buttons::Ok, Icon::Critical, "File error");
+    }
 }
 
 std::string StatementWindow::Caption() const {

@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "extras/ui/dbRestore.h"
+#include "platform/qt/QtDialogs.h"
 #include "shell/ui/dbh.h"
 #include "store/RestorePoints.h"
 #include "support/Doubles.h"
@@ -115,4 +119,25 @@ TEST(ExtrasWindowsGui, ExportFromTheMenu) {
     f.dialogs.fileNames = {(out.path() / "missing" / "m.html").string()};
     main.findChild<QAction*>("mnuexp2")->trigger();
     EXPECT_NE(f.dialogs.LastText().find("The list could not be exported"), std::string::npos);
+}
+
+// Export Lists: a name typed without an ending takes that of the kind of
+// file chosen in the dialog, so a spreadsheet file is not written as a page.
+TEST(QtDialogsGui, ASavedNameWithoutEndingTakesThatOfTheKindChosen) {
+    TempDir tmp;
+    QtDialogs dialogs;
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* kinds = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(kinds, nullptr);
+        kinds->setCurrentIndex(1);
+        emit kinds->activated(1);
+        emit kinds->textActivated(kinds->currentText());
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("ranking"));
+        static_cast<QDialog*>(d)->accept();
+    });
+    const auto path = dialogs.SaveFileName("Export list", "Web page (*.html);;CSV for spreadsheets (*.csv)", tmp.str());
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, (tmp.path() / "ranking.csv").string());
 }

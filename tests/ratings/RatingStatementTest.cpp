@@ -5,6 +5,7 @@
 #include "results/MonthFile.h"
 #include "results/ResultFileNames.h"
 #include "support/Doubles.h"
+#include "utilities/StatementWindow.h"
 
 using namespace dorkat;
 using namespace dorkat::test;
@@ -118,4 +119,20 @@ TEST(RatingStatement, RowsSayWhatTheRunUsed) {
     const PrintPages pages = StatementPages(c.state, st);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0][5], lines[0]);
+}
+
+// A month file that cannot be read gives no statement, in the window a
+// message instead of duels left out without a word.
+TEST(RatingStatement, AFileThatCannotBeReadGivesNoStatement) {
+    Club c;
+    c.AddPlayer("Anna", 1600);
+    c.AddPlayer("Bert", 2200);
+    c.Result("20260305", "1", "2");
+    c.dir.failReads = true;
+    EXPECT_NE(BuildRatingStatement(c.state, 1, 12).ReadError, "");
+    StatementWindow w(c.state);
+    w.Show(1);
+    EXPECT_EQ(w.SysId(), 0);
+    EXPECT_TRUE(w.Lines().empty());
+    EXPECT_EQ(c.dialogs.shown.back().title, "File error");
 }

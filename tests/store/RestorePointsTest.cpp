@@ -65,6 +65,42 @@ TEST(RestorePoints, NewYearConversionUndone) {
     EXPECT_EQ(Files(c.tmp), after) << "the restore itself can be undone";
 }
 
+// Undoing an earlier action puts back what the later ones changed too, so
+// that the files belong together as they did then.
+TEST(RestorePoints, AnEarlierPointTakesTheLaterChangesBack) {
+    Club c;
+    const auto before = Files(c.tmp);
+    RestorePoints points(c.dir, c.clock);
+    ASSERT_TRUE(points.Make("Calculation", {"player.kvl", "ratstat.kvl"}));
+    c.tmp.Put("ratstat.kvl", "calculated");
+    ASSERT_TRUE(NewYearConversion(c.state));
+    const auto list = points.List();
+    ASSERT_EQ(list.size(), 2u);
+    const auto sources = points.Sources(list[1]);
+    ASSERT_GE(sources.size(), 3u);
+    EXPECT_EQ(sources[0].Folder, list[1].Folder);
+    ASSERT_TRUE(points.Restore(list[1]));
+    EXPECT_EQ(Files(c.tmp), before) << "the year's files too, not only the calculation's";
+}
+
+// The oldest point kept can be restored: the point of the files as they are
+// now does not push it out before they are written.
+TEST(RestorePoints, TheOldestKeptPointOutlivesAFailedRestore) {
+    Club c;
+    const std::string original = c.tmp.Get("player.kvl");
+    RestorePoints points(c.dir, c.clock);
+    ASSERT_TRUE(points.SetKeep(1));
+    ASSERT_TRUE(points.Make("Test", {"player.kvl"}));
+    c.tmp.Put("player.kvl", "changed");
+    c.dir.failWrites = true;
+    EXPECT_FALSE(points.Restore(points.List().back()));
+    ASSERT_EQ(points.List().back().Action, "Test");
+    c.dir.failWrites = false;
+    ASSERT_TRUE(points.Restore(points.List().back()));
+    EXPECT_EQ(c.tmp.Get("player.kvl"), original);
+    EXPECT_EQ(points.List().size(), 1u) << "pruned once the files are back";
+}
+
 // A write that fails part-way leaves every file as it was.
 TEST(RestorePoints, RestoreIsAllOrNothing) {
     Club c;

@@ -310,6 +310,8 @@ bool AddResultsFromFileOption::RestorePointBeforeWriting() {
     AppState& s = State();
     std::vector<std::string> months;
     for (int m = 1; m <= 12; ++m) months.push_back(MonthFileName(s.Setup.RatingYear, m));
+    // The list of imported files goes back with the results it names.
+    months.push_back(ImportFingerprintFileName);
     return BeforeBulkChange(s, "Import of " + PathForMessage(path_), months);
 }
 

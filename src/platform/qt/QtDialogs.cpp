@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTreeView>
 
@@ -113,6 +114,16 @@ std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode m
     QFileDialog dialog(parent, ToQt(title), QString::fromLocal8Bit(startDir.c_str()), ToQt(filter));
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
+    if (mode == QFileDialog::AcceptSave && !filter.empty()) {
+        // A name typed without an ending takes that of the kind of file chosen.
+        const auto suffixOf = [](const QString& nameFilter) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(nameFilter);
+            return m.hasMatch() ? m.captured(1) : QString();
+        };
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+    }
     dialog.resize(dialog.sizeHint().expandedTo(QSize(Twips(13500), Twips(6750))));
     // Qt's own dialog (where the system offers none) gives its columns fixed
     // widths: once a folder is read they take the width of what they show.

@@ -37,6 +37,11 @@ dbStatement::dbStatement(WindowHost& host, QWidget* parent) : TaskWindow(host, k
 dbStatement* dbStatement::Open(WindowHost& host, int sysId) {
     dbStatement* w = TaskWindow::Open<dbStatement>(host);
     if (w && w->core_.SysId() != sysId) w->Act([w, sysId] { w->core_.Show(sysId); });
+    // No statement could be made: the message said why.
+    if (w && w->core_.SysId() == 0) {
+        w->CloseWindow();
+        return nullptr;
+    }
     return w;
 }
 
