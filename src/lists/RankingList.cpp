@@ -164,9 +164,11 @@ bool UpdateOldRanking(AppState& s, const std::vector<int>& order) {
     for (int id : order) updated[id].OldRating = updated[id].Rating;
     const std::vector<FileBytes> files{{OldRankingFileName, FormatOldRanking(s.clock.Today(), order)},
                                        {PlayerFileName, FormatPlayerFile(updated)}};
-    if (!ReportWrite(s, s.dir.WriteTogether(files))) return false;
-    s.Players = std::move(updated);
-    return true;
+    const IoResult written = s.dir.WriteTogether(files);
+    ReportWrite(s, written);
+    // A change decided but not finished is finished at the next start.
+    if (written || written.decided) s.Players = std::move(updated);
+    return written.ok;
 }
 
 void PrintRankingList(AppState& s) {

@@ -13,8 +13,12 @@ namespace dorkat {
 struct IoResult {
     bool ok = true;
     std::string error;
+    // Failed after a change of several files was decided: it is finished
+    // when the program next starts, so the new contents are what counts.
+    bool decided = false;
     explicit operator bool() const { return ok; }
     static IoResult Fail(std::string why) { return IoResult{false, std::move(why)}; }
+    static IoResult Decided(std::string why) { return IoResult{false, std::move(why), true}; }
 };
 
 // Outcome of reading a whole file: its bytes, or whether it is not there or

@@ -297,12 +297,12 @@ IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const st
     const std::string later = "; the change will be finished when the program next starts";
     for (const auto& w : writes) {
         if (::rename(w.first.c_str(), w.second.c_str()) != 0)
-            return IoResult::Fail("Cannot replace " + w.second + ": " + Reason(errno) + later);
+            return IoResult::Decided("Cannot replace " + w.second + ": " + Reason(errno) + later);
     }
     for (const auto& [from, to] : steps) {
         if (to.empty() ? ::unlink(from.c_str()) != 0 : ::rename(from.c_str(), to.c_str()) != 0)
-            return IoResult::Fail((to.empty() ? "Cannot delete " + from : "Cannot rename " + from + " to " + to) +
-                                  ": " + Reason(errno) + later);
+            return IoResult::Decided((to.empty() ? "Cannot delete " + from : "Cannot rename " + from + " to " + to) +
+                                     ": " + Reason(errno) + later);
     }
     SyncDirectory(path_);
     ::unlink((fs::path(path_) / JournalName).c_str());

@@ -448,7 +448,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
 
     result.Saved = saved.ok;
     result.WriteError = saved.error;
-    if (!saved && before) {
+    if (!saved && !saved.decided && before) {
         s.Players = std::move(before->players);
         s.Stats = std::move(before->stats);
         s.AverageRating = before->average;

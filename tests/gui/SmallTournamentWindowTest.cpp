@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "WidgetFinders.h"
@@ -205,4 +206,30 @@ TEST(SmallTournamentGui, AccessKeysOpenTheWindowsOwnMenus) {
     menu->close();
     Trigger(manage, "lt2mnu_ex");
     QApplication::processEvents();
+}
+
+// Picking players far down a long list leaves the list where it is, and the
+// selection window's ReadMe answers its access key.
+TEST(SmallTournamentGui, PickingDownALongListKeepsItsPlace) {
+    Fixture f;
+    PrepareDirectory(f, 40);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    Trigger(&main, "mnu_lt");
+    auto* local = qobject_cast<dbLocal*>(main.FindChildWindow("dbLocal"));
+    ASSERT_NE(local, nullptr);
+    auto* list9 = Find<QListWidget>(local, "List9");
+    ASSERT_EQ(list9->count(), 40);
+    list9->scrollToBottom();
+    const int bottom = list9->verticalScrollBar()->value();
+    ASSERT_GT(bottom, 0);
+    Click(list9, 38);
+    Click(list9, 37);
+    EXPECT_EQ(Find<QLineEdit>(local, "Text1")->text(), "2");
+    EXPECT_EQ(list9->verticalScrollBar()->value(), bottom);
+
+    QTest::keyClick(list9, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(f.dialogs.LastText(), LocalWindow::ReadMeText());
 }

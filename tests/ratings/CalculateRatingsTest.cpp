@@ -359,6 +359,14 @@ TEST(CalculateRatings, WriteBackAndAFailedWrite) {
     EXPECT_EQ(c.Stat(13, 1), 1601);
     EXPECT_EQ(c.state.AverageRating, 1600);
     EXPECT_EQ(c.dialogs.LastText().rfind("The file could not be written", 0), 0u) << "no success report";
+    // Decided but not finished: the next start puts the new files in place,
+    // so the stores keep the new ratings.
+    c.dir.failWriteOf.clear();
+    c.dir.failDecided = true;
+    r = c.Calculate();
+    EXPECT_FALSE(r.Saved);
+    EXPECT_EQ(c.Rating(1), 1617);
+    c.dir.failDecided = false;
 
     c.dir.failWriteOf.clear();
     c.dir.failWrites = true;

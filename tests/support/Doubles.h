@@ -121,6 +121,9 @@ public:
     // Only the writes of this file fail (any case).
     std::string failWriteOf;
     bool failAppends = false;
+    // A change of several files fails after it was decided (its journal
+    // written): nothing changes now, the next start would finish it.
+    bool failDecided = false;
     bool failReads = false;
     // What a failed write says: a full disk, or "Permission denied" for a
     // read-only file or folder (the tests run as root, whom the permission

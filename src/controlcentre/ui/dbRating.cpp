@@ -62,24 +62,15 @@ void SyncList(QListWidget* list, const CcList& l) {
     QStringList current;
     for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
     const QVariant fill = list->property("fill");
-    const bool refill = current != lines && (!fill.isValid() || fill.toUInt() != l.fills);
-    if (refill) {
+    const bool refill = !fill.isValid() || fill.toUInt() != l.fills;
+    if (refill && current != lines) {
         list->clear();
         list->addItems(lines);
-        list->scrollToTop();  // a list filled anew opens at its first line
     } else if (current != lines) {
-        // Lines marked, corrected, added or removed: only those change, so
-        // that the list stays where the user was working in it.
-        const int n = static_cast<int>(current.size()), m = static_cast<int>(lines.size());
-        int head = 0;
-        while (head < n && head < m && current[head] == lines[head]) ++head;
-        int tail = 0;
-        while (tail < n - head && tail < m - head && current[n - 1 - tail] == lines[m - 1 - tail]) ++tail;
-        const int same = std::min(n, m) - tail;
-        for (int i = head; i < same; ++i) list->item(i)->setText(lines[i]);
-        for (int i = n - tail - 1; i >= same; --i) delete list->takeItem(i);
-        for (int i = same; i < m - tail; ++i) list->insertItem(i, lines[i]);
+        // Lines marked, corrected, added or removed: only those change.
+        UpdateLinesInPlace(list, lines);
     }
+    if (refill) list->scrollToTop();  // a list filled anew opens at its first line
     list->setProperty("fill", l.fills);
     for (int i = 0; i < list->count() && i < static_cast<int>(l.itemData.size()); ++i)
         list->item(i)->setData(Qt::UserRole, l.itemData[static_cast<size_t>(i)]);
@@ -99,6 +90,8 @@ void SyncList(QListWidget* list, const CcList& l) {
             list->setCurrentRow(l.selected);
             list->scrollToItem(list->item(l.selected));
         }
+        // A row made current by the keyboard alone shows as chosen too.
+        list->item(l.selected)->setSelected(true);
     } else {
         list->setCurrentRow(-1);
         list->clearSelection();

@@ -59,11 +59,14 @@ public:
         if (!control) {
             const auto [bar, entry] = OwnMenuEntry(window_, key);
             if (!entry) return false;
-            // Claimed as below; the key press opens the window's own menu.
+            // Claimed as below; the key press opens the window's own menu,
+            // or runs an entry that has none (ReadMe).
             if (type == QEvent::ShortcutOverride)
                 event->accept();
-            else
+            else if (entry->menu())
                 bar->setActiveAction(entry);
+            else
+                entry->trigger();
             return true;
         }
         if (type == QEvent::ShortcutOverride) {

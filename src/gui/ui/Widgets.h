@@ -2,6 +2,7 @@
 // Small pieces that several windows share.
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -60,5 +61,26 @@ protected:
                               text().simplified(), QPalette::ButtonText);
     }
 };
+
+// How many lines at the start and at the end of the list stay the same in `lines`.
+struct SameEnds {
+    int head = 0, tail = 0;
+    SameEnds(const QListWidget* list, const QStringList& lines) {
+        const int n = list->count(), m = static_cast<int>(lines.size());
+        while (head < n && head < m && list->item(head)->text() == lines[head]) ++head;
+        while (tail < n - head && tail < m - head && list->item(n - 1 - tail)->text() == lines[m - 1 - tail]) ++tail;
+    }
+};
+
+// Gives the list these lines by changing, adding or removing only those
+// that differ, so that it stays where the user was working in it.
+inline void UpdateLinesInPlace(QListWidget* list, const QStringList& lines) {
+    const SameEnds ends(list, lines);
+    const int n = list->count(), m = static_cast<int>(lines.size());
+    const int same = std::min(n, m) - ends.tail;
+    for (int i = ends.head; i < same; ++i) list->item(i)->setText(lines[i]);
+    for (int i = n - ends.tail - 1; i >= same; --i) delete list->takeItem(i);
+    for (int i = same; i < m - ends.tail; ++i) list->insertItem(i, lines[i]);
+}
 
 }  // namespace dorkat
