@@ -31,8 +31,8 @@ void RestoreWindow::List1_Click(int index) {
     form_.List1Selected = index;
     const RestorePointInfo& p = points_[static_cast<size_t>(index)];
     form_.List2.clear();
-    for (const RestoreSource& f : RestorePoints(s_.dir, s_.clock).Sources(p))
-        form_.List2.push_back(f.Absent ? f.Name + "  (not there then: removed on restore)" : f.Name);
+    for (const auto& f : p.Files) form_.List2.push_back(f);
+    for (const auto& f : p.Absent) form_.List2.push_back(f + "  (not there then: removed on restore)");
     form_.Command1Enabled = true;
 }
 
@@ -42,10 +42,17 @@ void RestoreWindow::Command1_Click() {
     if (form_.List1Selected < 0) return;
     const RestorePointInfo p = points_[static_cast<size_t>(form_.List1Selected)];
     std::string files;
-    for (const RestoreSource& f : RestorePoints(s_.dir, s_.clock).Sources(p))
-        files += "\r  " + f.Name + (f.Absent ? " (removed)" : "");
+    for (const auto& f : p.Files) files += "\r  " + f;
+    for (const auto& f : p.Absent) files += "\r  " + f + " (removed)";
+    // Later actions changed other files too: putting back this point alone
+    // leaves them, and the user decides knowing it.
+    std::string later;
+    for (const auto& f : RestorePoints(s_.dir, s_.clock).LaterChanges(p)) later += "\r  " + f;
+    if (!later.empty())
+        later = "\r\rLater actions also changed these files, which stay as they are now:" + later +
+                "\rTo undo those actions too, put back their points first, newest first.";
     if (s_.dialogs.Message("Put back the files as they were on " + p.When + ",\rbefore: " + p.Action + "?" + files +
-                               "\r\rThe files as they are now are kept in a new restore point.",
+                               later + "\r\rThe files as they are now are kept in a new restore point.",
                            Buttons::YesNo, Icon::Question, kTitle) != Answer::Yes)
         return;
     RestorePoints points(s_.dir, s_.clock);

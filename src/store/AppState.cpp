@@ -26,7 +26,9 @@ IoResult SavePlayerAndStatsFiles(AppState& s) { return s.dir.WriteTogether(Playe
 bool ReportWrite(AppState& s, const IoResult& r) {
     if (r.ok) return true;
     s.dialogs.Beep();
-    s.dialogs.Message("The file could not be written:\r" + r.error + "\r\rNothing was saved; please check the disk.",
+    // A change decided but not finished says itself when it is finished.
+    s.dialogs.Message("The file could not be written:\r" + r.error +
+                          (r.decided ? "\r\rPlease check the disk." : "\r\rNothing was saved; please check the disk."),
                       Buttons::Ok, Icon::Critical, "File error");
     return false;
 }

@@ -139,24 +139,20 @@ std::vector<RestorePointInfo> RestorePoints::List() const {
     return out;
 }
 
-std::vector<RestoreSource> RestorePoints::Sources(const RestorePointInfo& wanted) const {
-    // A New Year conversion after a calculation must not stay when the
-    // calculation is undone: what later points changed goes back too.
-    std::vector<RestorePointInfo> later = List();
-    std::erase_if(later, [&](const RestorePointInfo& p) { return p.Folder <= wanted.Folder; });
-    std::reverse(later.begin(), later.end());  // oldest first
-    later.insert(later.begin(), wanted);
-    std::vector<RestoreSource> out;
-    auto taken = [&](const std::string& name) {
+std::vector<std::string> RestorePoints::LaterChanges(const RestorePointInfo& wanted) const {
+    std::vector<std::string> out;
+    auto listed = [](const std::vector<std::string>& names, const std::string& name) {
         const std::string key = ToUpper(name);
-        return std::any_of(out.begin(), out.end(), [&](const RestoreSource& t) { return ToUpper(t.Name) == key; });
+        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return ToUpper(n) == key; });
     };
-    for (const RestorePointInfo& p : later) {
-        for (const std::string& name : p.Files)
-            if (!taken(name)) out.push_back({name, p.Folder, false});
-        for (const std::string& name : p.Absent)
-            if (!taken(name)) out.push_back({name, p.Folder, true});
+    for (const RestorePointInfo& p : List()) {
+        if (p.Folder <= wanted.Folder) continue;
+        for (const auto* names : {&p.Files, &p.Absent})
+            for (const std::string& name : *names)
+                if (!listed(wanted.Files, name) && !listed(wanted.Absent, name) && !listed(out, name))
+                    out.push_back(name);
     }
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -167,24 +163,20 @@ IoResult RestorePoints::Restore(const RestorePointInfo& wanted) {
     const auto info = list ? ParseRestoreList(wanted.Folder, *list) : std::nullopt;
     if (!info) return IoResult::Fail("The restore point " + wanted.Folder + " cannot be read.");
     std::vector<FileBytes> files;
-    std::vector<FileMove> removals;
-    std::vector<std::string> touched;
-    for (const RestoreSource& source : Sources(*info)) {
-        touched.push_back(source.Name);
-        if (source.Absent) {
-            removals.push_back({source.Name, {}});
-            continue;
-        }
-        FsDataDir folder((fs::path(Root()) / source.Folder).string());
-        const auto bytes = folder.Read(source.Name);
-        if (!bytes) return IoResult::Fail("Cannot read " + folder.Resolve(source.Name));
-        files.push_back({source.Name, *bytes});
+    for (const std::string& name : info->Files) {
+        const auto bytes = point.Read(name);
+        if (!bytes) return IoResult::Fail("Cannot read " + point.Resolve(name));
+        files.push_back({name, *bytes});
     }
+    std::vector<std::string> touched = info->Files;
+    touched.insert(touched.end(), info->Absent.begin(), info->Absent.end());
     // Made without pruning: the point being restored may be the oldest kept.
     if (IoResult r = MakePoint("Before restoring " + info->When + " (" + info->Action + ")", touched); !r) return r;
 
     // One change: a failure or a crash leaves the files all as they are or
     // all as the point holds them, never some of each.
+    std::vector<FileMove> removals;
+    for (const std::string& name : info->Absent) removals.push_back({name, {}});
     const IoResult r = dir_.ChangeTogether(files, removals);
     if (r) Prune();
     return r;

@@ -26,14 +26,6 @@ struct RestorePointInfo {
     std::vector<std::string> Absent;  // not there then: restoring removes them
 };
 
-// A file that restoring a point puts back, and the point folder whose copy
-// it takes; or a file that was not there then, which goes.
-struct RestoreSource {
-    std::string Name;
-    std::string Folder;
-    bool Absent = false;
-};
-
 // The list of a point's files, in its folder; a list without its time, or
 // cut off before it, is no point. Names with a path in them are passed over.
 std::string FormatRestoreList(const RestorePointInfo& p);
@@ -54,15 +46,13 @@ public:
     IoResult Make(const std::string& action, const std::vector<std::string>& files);
     // Newest first; folders without a readable list are passed over.
     std::vector<RestorePointInfo> List() const;
-    // Puts the point's files back, and those the later points changed as
-    // they were then (each from the oldest copy from the point on): first a
-    // point of what they are now, then all of them as one change, so the
-    // directory is as before or as at the point, never a mix, even when the
-    // program is killed part-way.
+    // Puts the point's files back: first a point of what they are now, then
+    // all of them as one change, so the directory is as before or as the
+    // point, never a mix, even when the program is killed part-way.
     IoResult Restore(const RestorePointInfo& point);
-    // The files Restore puts back or removes: the point's own, then those
-    // that later points changed, each from the oldest copy from the point on.
-    std::vector<RestoreSource> Sources(const RestorePointInfo& point) const;
+    // The files that actions after the point changed and the point does not
+    // hold: restoring it leaves them as they are now, which the user is told.
+    std::vector<std::string> LaterChanges(const RestorePointInfo& point) const;
 
     int Keep() const;
     IoResult SetKeep(int count);

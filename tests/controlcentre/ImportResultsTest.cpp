@@ -131,7 +131,7 @@ TEST(ImportResults, ErrorFreeFileIsWrittenThenErased) {
     EXPECT_EQ(f.tmp.Get("RS202611.DAT"), "\"20261105\",3,2,\"X\"\r\n");
     for (int m = 1; m <= 12; ++m) EXPECT_TRUE(f.tmp.Has(MonthFileName(2026, m))) << m;
     EXPECT_EQ(f.cc.Form().option, CcOption::FileOverview);
-    // Undoing the import forgets that the file was imported, too.
+    // The import's restore point holds the list of imported files too.
     const auto points = RestorePoints(f.dir, f.clock).List();
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].Absent.back(), ImportFingerprintFileName);

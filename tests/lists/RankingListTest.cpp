@@ -124,6 +124,13 @@ TEST(RankingList, AnUpdateThatCannotBeSavedChangesNeitherFile) {
     EXPECT_EQ(f.dialogs.shown.back().title, "File error");
     EXPECT_EQ(f.tmp.Get("orank.kvl"), oldRanking) << "the old ranking stays with the old ratings";
     EXPECT_EQ(f.state.Players[6].OldRating, oldRating);
+
+    // Decided but not finished: the next start puts both in place, so the
+    // old ratings follow.
+    f.dir.failWriteOf.clear();
+    f.dir.failDecided = true;
+    PrintList(f.state, 1);
+    EXPECT_EQ(f.state.Players[6].OldRating, 1580);
 }
 
 TEST(RankingList, NoOldRankingFilePrintsPlainAndCreatesIt) {

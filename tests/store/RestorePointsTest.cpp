@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -65,22 +66,25 @@ TEST(RestorePoints, NewYearConversionUndone) {
     EXPECT_EQ(Files(c.tmp), after) << "the restore itself can be undone";
 }
 
-// Undoing an earlier action puts back what the later ones changed too, so
-// that the files belong together as they did then.
-TEST(RestorePoints, AnEarlierPointTakesTheLaterChangesBack) {
+// Putting back an earlier point puts back its own files only; the files
+// later actions changed are named, so that the user decides knowing it.
+TEST(RestorePoints, AnEarlierPointNamesWhatLaterActionsChanged) {
     Club c;
-    const auto before = Files(c.tmp);
     RestorePoints points(c.dir, c.clock);
     ASSERT_TRUE(points.Make("Calculation", {"player.kvl", "ratstat.kvl"}));
+    const std::string stats = c.tmp.Get("ratstat.kvl");
     c.tmp.Put("ratstat.kvl", "calculated");
     ASSERT_TRUE(NewYearConversion(c.state));
+    const std::string year = c.tmp.Get("rfast.kvl");
     const auto list = points.List();
     ASSERT_EQ(list.size(), 2u);
-    const auto sources = points.Sources(list[1]);
-    ASSERT_GE(sources.size(), 3u);
-    EXPECT_EQ(sources[0].Folder, list[1].Folder);
+    const auto later = points.LaterChanges(list[1]);
+    EXPECT_NE(std::find(later.begin(), later.end(), "rfast.kvl"), later.end());
+    EXPECT_NE(std::find(later.begin(), later.end(), "player2026.kvl"), later.end());
+    EXPECT_EQ(std::find(later.begin(), later.end(), "player.kvl"), later.end()) << "the point holds it";
     ASSERT_TRUE(points.Restore(list[1]));
-    EXPECT_EQ(Files(c.tmp), before) << "the year's files too, not only the calculation's";
+    EXPECT_EQ(c.tmp.Get("ratstat.kvl"), stats);
+    EXPECT_EQ(c.tmp.Get("rfast.kvl"), year) << "a file the point does not hold stays as it is";
 }
 
 // The oldest point kept can be restored: the point of the files as they are

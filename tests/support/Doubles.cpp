@@ -121,7 +121,7 @@ IoResult FailingDataDir::Write(const std::string& name, const std::string& bytes
 IoResult FailingDataDir::WriteTogether(const std::vector<FileBytes>& files) { return ChangeTogether(files, {}); }
 
 IoResult FailingDataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
-    if (failDecided) return IoResult::Decided("Cannot replace " + Resolve(files.front().name) + ": " + failReason);
+    if (failDecided) return IoResult::Decided("Cannot replace a file: " + failReason);
     for (const auto& f : files)
         if (failWrites || readOnlyFolder || CompareNoCase(f.name, failWriteOf) == 0)
             return IoResult::Fail("Cannot write " + Resolve(f.name) + ": " + failReason);

@@ -24,6 +24,7 @@ inline void ShowLines(QListWidget* list, const std::vector<ListLine>& lines, int
         if (ends.head + ends.tail == 0) {
             list->clear();
             list->addItems(texts);
+            list->scrollToTop();
         } else {
             UpdateLinesInPlace(list, texts);
         }
