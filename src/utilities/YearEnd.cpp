@@ -139,17 +139,20 @@ bool NewYearConversion(AppState& s) {
     files.push_back({SetupFileName, FormatSetupFile(s.Setup)});
     if (const IoResult r = s.dir.WriteTogether(files); !r) {
         // Back to the old year in memory, so that nothing later writes a
-        // half-converted store over the old files.
-        s.Players = players;
-        s.Stats = stats;
-        s.Setup = setup;
+        // half-converted store over the old files; unless the change was
+        // decided, when the next start finishes it and the new year counts.
+        if (!r.decided) {
+            s.Players = players;
+            s.Stats = stats;
+            s.Setup = setup;
+        }
         s.dialogs.Beep();
         s.dialogs.Message(
             "Error occurred during conversion.\r"
             "Please restore your backup of the following files:\r"
             "'player.kvl', 'ratstat.kvl' and rfast.kvl'.\r"
             "Please contact the author if this happens again.\r\r" +
-            r.error + "\rNone of the three files has been changed.");
+            r.error + (r.decided ? "" : "\rNone of the three files has been changed."));
         return false;
     }
     s.RankingCache.Clear();
@@ -216,13 +219,18 @@ bool ChangeRatingsToDefault(AppState& s) {
     const IoResult written = s.dir.ChangeTogether(files, moves);
     s.dialogs.Busy(false);
     if (!written) {
-        s.Players = players;
-        s.Stats = stats;
-        s.Setup = setup;
+        // Decided but not finished: the next start finishes it, the new values count.
+        if (!written.decided) {
+            s.Players = players;
+            s.Stats = stats;
+            s.Setup = setup;
+        }
         s.dialogs.Beep();
-        s.dialogs.Message("The ratings have not been changed to default:\r" + written.error +
-                              "\r\rNo file of players, statistics, results or setup has been changed.",
-                          Buttons::Ok, Icon::Exclamation, "Change ratings to default");
+        s.dialogs.Message(
+            "The ratings have not been changed to default:\r" + written.error +
+                (written.decided ? std::string()
+                                 : "\r\rNo file of players, statistics, results or setup has been changed."),
+            Buttons::Ok, Icon::Exclamation, "Change ratings to default");
         return false;
     }
     // Read back as at start-up, so that the table holds what the file holds.

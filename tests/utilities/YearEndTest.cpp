@@ -163,6 +163,17 @@ TEST(YearEnd, NewYearConversionThatCannotSaveLeavesTheOldYear) {
     EXPECT_EQ(f.tmp.Get("ratstat.kvl"), stats);
 }
 
+// Failed after the change was decided: the next start finishes it, so the
+// new year stays in memory and nothing says the files are unchanged.
+TEST(YearEnd, NewYearConversionDecidedButUnfinishedKeepsTheNewYear) {
+    YearEnd f;
+    f.dir.failDecided = true;
+    f.dialogs.answers = {Answer::Yes, Answer::Ok};
+    EXPECT_FALSE(NewYearConversion(f.state));
+    EXPECT_EQ(f.state.Setup.RatingYear, 2027);
+    EXPECT_EQ(f.dialogs.LastText().find("None of the three files"), std::string::npos);
+}
+
 TEST(YearEnd, ChangeToDefaultTwiceInOneYear) {
     YearEnd f;
     f.state.Setup.DuelCount = 57;
