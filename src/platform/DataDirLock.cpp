@@ -11,7 +11,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "platform/DataDir.h"
@@ -61,28 +60,6 @@ bool OlderThan(const std::string& path, long seconds) {
 }
 
 bool Alive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
-
-// When this computer last started (from /proc/stat); 0 when not known.
-std::time_t BootTime() {
-    std::ifstream in("/proc/stat");
-    std::string key;
-    while (in >> key) {
-        if (key == "btime") {
-            long long t = 0;
-            return in >> t ? static_cast<std::time_t>(t) : 0;
-        }
-        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return 0;
-}
-
-// A lock written before the computer last started was left by a copy that
-// the restart ended, whatever process now has its number.
-bool WrittenBeforeBoot(const std::string& path) {
-    struct stat st {};
-    const std::time_t boot = BootTime();
-    return boot > 0 && ::stat(path.c_str(), &st) == 0 && st.st_mtime < boot;
-}
 
 // Creates the lock file only if there is none; EEXIST when there is.
 int CreateExclusive(const std::string& path, const LockHolder& me) {
@@ -149,7 +126,7 @@ DataDirLock::Attempt DataDirLock::Take(const std::string& dir, bool takeOverElse
             // A copy killed while it wrote the lock left a file that names
             // nobody; nobody can be holding it.
         } else if (known && holder.host == me.host) {
-            if (Alive(holder.pid) && !WrittenBeforeBoot(path)) {
+            if (Alive(holder.pid)) {
                 a.outcome = Outcome::HeldHere;
                 return a;
             }

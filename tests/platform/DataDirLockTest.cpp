@@ -57,14 +57,6 @@ TEST(DataDirLock, StaleLocksHereAreTakenOverLocksFromElsewhereOnlyWhenAsked) {
     PutLock(tmp, "anna", me.host, DeadPid());
     EXPECT_EQ(DataDirLock::Take(tmp.str()).outcome, DataDirLock::Outcome::Taken) << "its process is gone";
 
-    // Left before the computer last started: its process number may name
-    // another process now.
-    TempDir rebooted;
-    PutLock(rebooted, "anna", me.host, ::getppid());
-    std::filesystem::last_write_time(rebooted.path() / DataDirLock::FileName,
-                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 40));
-    EXPECT_EQ(DataDirLock::Take(rebooted.str()).outcome, DataDirLock::Outcome::Taken);
-
     TempDir other;
     PutLock(other, "carl", "shop-pc", ::getpid());
     const auto refused = DataDirLock::Take(other.str());
