@@ -48,9 +48,7 @@ void RestoreWindow::Command1_Click() {
     // leaves them, and the user decides knowing it.
     std::string later;
     for (const auto& f : RestorePoints(s_.dir, s_.clock).LaterChanges(p)) later += "\r  " + f;
-    if (!later.empty())
-        later = "\r\rLater actions also changed these files, which stay as they are now:" + later +
-                "\rTo undo those actions too, put back their points first, newest first.";
+    if (!later.empty()) later = "\r\rLater actions also changed these files, which stay as they are now:" + later;
     if (s_.dialogs.Message("Put back the files as they were on " + p.When + ",\rbefore: " + p.Action + "?" + files +
                                later + "\r\rThe files as they are now are kept in a new restore point.",
                            Buttons::YesNo, Icon::Question, kTitle) != Answer::Yes)

@@ -255,10 +255,6 @@ IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) { return 
 // "move<tab>FROM<tab>TO" renames a file and "remove<tab>NAME" removes one.
 // Every step can be made again: one already made is passed over.
 IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
-    // A change decided earlier and left unfinished goes first: its journal
-    // is about to be replaced, and it came before this one.
-    if (::access((fs::path(path_) / JournalName).c_str(), F_OK) == 0)
-        if (IoResult r = FinishInterruptedWrites(); !r) return r;
     std::vector<std::pair<std::string, std::string>> writes;  // temporary path, target path
     const auto dropTemps = [&writes] {
         for (const auto& w : writes) ::unlink(w.first.c_str());

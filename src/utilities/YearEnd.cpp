@@ -141,18 +141,21 @@ bool NewYearConversion(AppState& s) {
         // Back to the old year in memory, so that nothing later writes a
         // half-converted store over the old files; unless the change was
         // decided, when the next start finishes it and the new year counts.
-        if (!r.decided) {
-            s.Players = players;
-            s.Stats = stats;
-            s.Setup = setup;
-        }
         s.dialogs.Beep();
+        if (r.decided) {
+            s.RankingCache.Clear();
+            s.dialogs.Message("Error occurred during conversion.\r\r" + r.error);
+            return false;
+        }
+        s.Players = players;
+        s.Stats = stats;
+        s.Setup = setup;
         s.dialogs.Message(
             "Error occurred during conversion.\r"
             "Please restore your backup of the following files:\r"
             "'player.kvl', 'ratstat.kvl' and rfast.kvl'.\r"
             "Please contact the author if this happens again.\r\r" +
-            r.error + (r.decided ? "" : "\rNone of the three files has been changed."));
+            r.error + "\rNone of the three files has been changed.");
         return false;
     }
     s.RankingCache.Clear();
@@ -219,18 +222,21 @@ bool ChangeRatingsToDefault(AppState& s) {
     const IoResult written = s.dir.ChangeTogether(files, moves);
     s.dialogs.Busy(false);
     if (!written) {
-        // Decided but not finished: the next start finishes it, the new values count.
-        if (!written.decided) {
-            s.Players = players;
-            s.Stats = stats;
-            s.Setup = setup;
-        }
         s.dialogs.Beep();
-        s.dialogs.Message(
-            "The ratings have not been changed to default:\r" + written.error +
-                (written.decided ? std::string()
-                                 : "\r\rNo file of players, statistics, results or setup has been changed."),
-            Buttons::Ok, Icon::Exclamation, "Change ratings to default");
+        // Decided but not finished: the next start finishes it, the new values count.
+        if (written.decided) {
+            s.RankingCache.Clear();
+            if (s.Players.ActiveCount > 0) s.AverageRating = s.Setup.DefaultRating;
+            s.dialogs.Message("The change to default ratings could not be finished:\r" + written.error, Buttons::Ok,
+                              Icon::Exclamation, "Change ratings to default");
+            return false;
+        }
+        s.Players = players;
+        s.Stats = stats;
+        s.Setup = setup;
+        s.dialogs.Message("The ratings have not been changed to default:\r" + written.error +
+                              "\r\rNo file of players, statistics, results or setup has been changed.",
+                          Buttons::Ok, Icon::Exclamation, "Change ratings to default");
         return false;
     }
     // Read back as at start-up, so that the table holds what the file holds.

@@ -103,16 +103,6 @@ TEST(FsDataDirSafety, AChangeCutOffAtStartIsFinishedOrUndone) {
     EXPECT_EQ(tmp.Get("ratstat.kvl"), "new stats");
     EXPECT_EQ(dir.List().size(), 2u);
 
-    // Left unfinished in a running program (a rename failed after the
-    // journal): the next change finishes it first instead of dropping it.
-    tmp.Put("ratstat.kvl.80-1.tmp~", "newest stats");
-    tmp.Put(FsDataDir::JournalName, "ratstat.kvl.80-1.tmp~\tratstat.kvl\n");
-    ASSERT_TRUE(dir.WriteTogether({{"orank.kvl", "ranking"}}));
-    EXPECT_EQ(tmp.Get("ratstat.kvl"), "newest stats");
-    EXPECT_EQ(tmp.Get("orank.kvl"), "ranking");
-    EXPECT_EQ(dir.List().size(), 3u) << "no journal or temporary file left";
-    std::filesystem::remove(tmp.path() / "orank.kvl");
-
     // Cut off before the journal: the new files are thrown away.
     tmp.Put("player.kvl.78-0.tmp~", "newer players");
     ASSERT_TRUE(dir.FinishInterruptedWrites());

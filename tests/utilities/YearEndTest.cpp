@@ -172,6 +172,8 @@ TEST(YearEnd, NewYearConversionDecidedButUnfinishedKeepsTheNewYear) {
     EXPECT_FALSE(NewYearConversion(f.state));
     EXPECT_EQ(f.state.Setup.RatingYear, 2027);
     EXPECT_EQ(f.dialogs.LastText().find("None of the three files"), std::string::npos);
+    EXPECT_EQ(f.dialogs.LastText().find("restore your backup"), std::string::npos)
+        << "the next start puts the new files in place over any backup";
 }
 
 TEST(YearEnd, ChangeToDefaultTwiceInOneYear) {
