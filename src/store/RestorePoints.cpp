@@ -142,8 +142,8 @@ std::vector<RestorePointInfo> RestorePoints::List() const {
 std::vector<std::string> RestorePoints::LaterChanges(const RestorePointInfo& wanted) const {
     std::vector<std::string> out;
     auto listed = [](const std::vector<std::string>& names, const std::string& name) {
-        const std::string key = ToUpper(name);
-        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return ToUpper(n) == key; });
+        return std::any_of(names.begin(), names.end(),
+                           [&](const std::string& n) { return CompareNoCase(n, name) == 0; });
     };
     for (const RestorePointInfo& p : List()) {
         if (p.Folder <= wanted.Folder) continue;
