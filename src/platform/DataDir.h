@@ -134,7 +134,11 @@ public:
     static constexpr const char* JournalName = "dorkat-change.journal";
 
 private:
+    // Set when a change failed after it was decided: its journal still waits
+    // for the next start, which would put its files over any written since.
+    IoResult Held(const std::string& name) const;
     std::string path_;
+    bool unfinished_ = false;
 };
 
 // What `bytes` must be preceded by to begin a line of its own after `before`:

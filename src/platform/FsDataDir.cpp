@@ -230,8 +230,15 @@ ReadResult FsDataDir::Read(const std::string& name) const {
     return ReadPath(Resolve(name), false);
 }
 
+IoResult FsDataDir::Held(const std::string& name) const {
+    if (!unfinished_) return {};
+    return IoResult::Fail("Cannot write " + (fs::path(path_) / name).string() +
+                          ": an earlier change is not finished yet; it will be finished when the program next starts");
+}
+
 IoResult FsDataDir::Write(const std::string& name, const std::string& bytes) {
     if (!IsBareFileName(name)) return NotBare(name);
+    if (IoResult r = Held(name); !r) return r;
     return WriteAtomically(path_, Resolve(name), bytes);
 }
 
@@ -255,6 +262,10 @@ IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) { return 
 // "move<tab>FROM<tab>TO" renames a file and "remove<tab>NAME" removes one.
 // Every step can be made again: one already made is passed over.
 IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
+    if (!files.empty())
+        if (IoResult r = Held(files.front().name); !r) return r;
+    if (!moves.empty())
+        if (IoResult r = Held(moves.front().from); !r) return r;
     std::vector<std::pair<std::string, std::string>> writes;  // temporary path, target path
     const auto dropTemps = [&writes] {
         for (const auto& w : writes) ::unlink(w.first.c_str());
@@ -294,15 +305,21 @@ IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const st
         dropTemps();
         return r;
     }
+    // From here on the journal stands for the change; until the next start
+    // finishes it, nothing else may be written over its files.
     const std::string later = "; the change will be finished when the program next starts";
     for (const auto& w : writes) {
-        if (::rename(w.first.c_str(), w.second.c_str()) != 0)
+        if (::rename(w.first.c_str(), w.second.c_str()) != 0) {
+            unfinished_ = true;
             return IoResult::Decided("Cannot replace " + w.second + ": " + Reason(errno) + later);
+        }
     }
     for (const auto& [from, to] : steps) {
-        if (to.empty() ? ::unlink(from.c_str()) != 0 : ::rename(from.c_str(), to.c_str()) != 0)
+        if (to.empty() ? ::unlink(from.c_str()) != 0 : ::rename(from.c_str(), to.c_str()) != 0) {
+            unfinished_ = true;
             return IoResult::Decided((to.empty() ? "Cannot delete " + from : "Cannot rename " + from + " to " + to) +
                                      ": " + Reason(errno) + later);
+        }
     }
     SyncDirectory(path_);
     ::unlink((fs::path(path_) / JournalName).c_str());
@@ -356,6 +373,7 @@ IoResult FsDataDir::FinishInterruptedWrites() {
         }
         SyncDirectory(path_);
         ::unlink((dir / JournalName).c_str());
+        unfinished_ = false;
     }
     // Whatever temporary files are left belong to writes that never took
     // place.
@@ -370,6 +388,7 @@ IoResult FsDataDir::FinishInterruptedWrites() {
 
 IoResult FsDataDir::Append(const std::string& name, const std::string& bytes) {
     if (!IsBareFileName(name)) return NotBare(name);
+    if (IoResult r = Held(name); !r) return r;
     const std::string target = Resolve(name);
     struct stat before {};
     const bool existed = ::lstat(target.c_str(), &before) == 0;
@@ -405,6 +424,7 @@ IoResult FsDataDir::Copy(const std::string& from, const std::string& to) {
 IoResult FsDataDir::Rename(const std::string& from, const std::string& to) {
     if (!IsBareFileName(from)) return NotBare(from);
     if (!IsBareFileName(to)) return NotBare(to);
+    if (IoResult r = Held(from); !r) return r;
     if (::rename(Resolve(from).c_str(), Resolve(to).c_str()) != 0)
         return IoResult::Fail("Cannot rename " + from + " to " + to + ": " + Reason(errno));
     SyncDirectory(path_);
@@ -413,6 +433,7 @@ IoResult FsDataDir::Rename(const std::string& from, const std::string& to) {
 
 IoResult FsDataDir::Remove(const std::string& name) {
     if (!IsBareFileName(name)) return NotBare(name);
+    if (IoResult r = Held(name); !r) return r;
     if (::unlink(Resolve(name).c_str()) != 0) return IoResult::Fail("Cannot delete " + name + ": " + Reason(errno));
     SyncDirectory(path_);
     return {};

@@ -458,7 +458,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
         if (result.Saved)
             s.dialogs.Message(result.Report);
         else
-            ReportWrite(s, IoResult::Fail(result.WriteError));
+            ReportWrite(s, saved);
     }
     return result;
 }

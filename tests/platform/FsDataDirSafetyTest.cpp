@@ -173,3 +173,38 @@ TEST(ChosenFiles, WriteAtomicallyAndReadWithTheReason) {
     EXPECT_FALSE(w);
     EXPECT_NE(w.error.find("No such file"), std::string::npos) << w.error;
 }
+
+// A change that fails after its journal is written is finished at the next
+// start, renames and all: a file written in between would be put back to
+// what the journal holds, so nothing more is written until then.
+TEST(FsDataDirSafety, AfterAChangeLeftToTheNextStartNothingIsWrittenOverIt) {
+    test::TempDir tmp;
+    FsDataDir dir(tmp.str());
+    tmp.Put("player.kvl", "old players");
+    tmp.Put("RS202601.DAT", "january");
+    fs::create_directory(tmp.path() / "rs202601.old");
+    tmp.Put("rs202601.old/x", "keeps the folder from being replaced");
+    const IoResult failed = dir.ChangeTogether({{"player.kvl", "new players"}}, {{"RS202601.DAT", "rs202601.old"}});
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(failed.decided);
+    EXPECT_EQ(tmp.Get("player.kvl"), "new players");
+
+    const IoResult later = dir.Write("player.kvl", "newer players");
+    EXPECT_FALSE(later);
+    EXPECT_FALSE(later.decided);
+    EXPECT_NE(later.error.find("player.kvl"), std::string::npos) << later.error;
+    EXPECT_FALSE(dir.Append("RS202602.DAT", "x"));
+    EXPECT_FALSE(dir.WriteTogether({{"ratstat.kvl", "stats"}}));
+    EXPECT_FALSE(dir.Remove("RS202601.DAT"));
+    EXPECT_FALSE(dir.Rename("RS202601.DAT", "RS202601.BAK"));
+    EXPECT_FALSE(dir.Copy("player.kvl", "player2026.kvl"));
+    EXPECT_EQ(tmp.Get("player.kvl"), "new players");
+    EXPECT_TRUE(tmp.Has(FsDataDir::JournalName)) << "the first change's journal is not replaced";
+    EXPECT_FALSE(tmp.Has("RS202602.DAT"));
+
+    // Once the start-up step has finished it, writing goes on.
+    fs::remove_all(tmp.path() / "rs202601.old");
+    ASSERT_TRUE(dir.FinishInterruptedWrites());
+    EXPECT_EQ(tmp.Get("rs202601.old"), "january");
+    EXPECT_TRUE(dir.Write("player.kvl", "newer players"));
+}

@@ -366,6 +366,7 @@ TEST(CalculateRatings, WriteBackAndAFailedWrite) {
     r = c.Calculate();
     EXPECT_FALSE(r.Saved);
     EXPECT_EQ(c.Rating(1), 1617);
+    EXPECT_EQ(c.dialogs.LastText().find("Nothing was saved"), std::string::npos) << c.dialogs.LastText();
     c.dir.failDecided = false;
 
     c.dir.failWriteOf.clear();
