@@ -267,8 +267,10 @@ IoResult WriteImportedResults(DataDir& dir, int year, const std::vector<std::str
         bytes += more;
         files.push_back({MonthFileName(year, m), std::move(bytes)});
     }
+    // A change decided but not finished is finished at the next start: its
+    // own text says so.
     if (const IoResult io = dir.WriteTogether(files); !io)
-        return IoResult::Fail(io.error + "\r\rNo month file has been changed.");
+        return io.decided ? io : IoResult::Fail(io.error + "\r\rNo month file has been changed.");
     return {};
 }
 

@@ -283,6 +283,17 @@ TEST(AddTournament, AFailedRewriteKeepsTheResults) {
     EXPECT_EQ(f.tmp.Get("RZEP1234.DAT"), raw);
     EXPECT_FALSE(f.tmp.Has("zepturnwork"));
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"No ZEP files\"\r\n");
+
+    // Decided but not finished: the next start puts the rewritten file and
+    // the register in place, so the former contents do not go back over it.
+    dir.failWriteOf.clear();
+    dir.failDecided = true;
+    f.dialogs.shown.clear();
+    cc.List3_DblClick(0);
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text.find("unchanged"), std::string::npos) << f.dialogs.shown[0].text;
+    EXPECT_NE(f.dialogs.shown[0].text.find("Cannot replace a file"), std::string::npos) << f.dialogs.shown[0].text;
+    EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"No ZEP files\"\r\n");
 }
 
 TEST(TournamentValidation, MembershipNumbersIgnoreCaseAndNineNinesFindsNobody) {

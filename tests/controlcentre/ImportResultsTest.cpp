@@ -281,7 +281,14 @@ TEST(ImportResults, AFailedWriteChangesNoMonthFile) {
     EXPECT_EQ(tmp.Get("RS202607.DAT"), "");
     for (int m : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_FALSE(tmp.Has(MonthFileName(2026, m))) << m;
 
+    // Decided but not finished: the next start writes the months after all.
     dir.failWriteOf.clear();
+    dir.failDecided = true;
+    const IoResult decided = WriteImportedResults(dir, 2026, lines);
+    EXPECT_TRUE(!decided && decided.decided);
+    EXPECT_EQ(decided.error.find("No month file has been changed."), std::string::npos) << decided.error;
+    dir.failDecided = false;
+
     ASSERT_TRUE(WriteImportedResults(dir, 2026, lines));
     EXPECT_EQ(tmp.Get("RS202601.DAT"), january + "\"20260110\",1,2,\" \"\r\n");
     EXPECT_EQ(tmp.Get("RS202603.DAT"), "\"20260310\",1,2,\"X\"\r\n");

@@ -222,6 +222,13 @@ bool AddTournamentOption::RewriteFile(const std::string& file, const std::string
         (void)dir.Remove(WorkFileName);
         return true;
     }
+    // Decided: the next start puts the new file and the register in place,
+    // so the former contents must not go back over it now.
+    if (io.decided) {
+        s.dialogs.Busy(false);
+        ReportWrite(s, io);
+        return false;
+    }
     // The file must hold its former contents again before the work file goes.
     const auto now = dir.Read(file);
     bool intact = now && *now == before;
