@@ -322,7 +322,9 @@ void PlayerMaintenance::Command1_Click() {
     if (storesText && !noNumber && number != "999999") {
         const int self = entry ? t.PlayerCount + 1 : static_cast<int>(id);
         for (int k = 1; k <= t.PlayerCount; ++k) {
-            if (t[k].MembershipText() != number) continue;
+            // Every lookup by number ignores case: a second holder that
+            // differs only in case could never be found.
+            if (CompareNoCase(t[k].MembershipText(), number) != 0) continue;
             if (k != self) {
                 s_.dialogs.Beep();
                 s_.dialogs.Message("This membership number is used by\rSys No " + std::to_string(k) + " " + t[k].Name,
@@ -403,17 +405,23 @@ bool PlayerMaintenance::SaveChange(int id, const std::string& name, const std::s
     p.Info = info;
     p.MembershipNo = membership;
     p.PrimoRating = primo;
-    if (p.PlayerStatus == StatusVoid) {
-        // A void slot given to a new player starts like a new entry; nothing
-        // of its former holder stays with it.
-        p.PlayerStatus = StatusActive;
-        p.Rating = primo;
-        p.OldRating = 0;
-        p.Won = p.Drawn = p.Lost = 0;
-        p.CarriedTotals = {};
-        ++t.ActiveCount;
+    if (p.PlayerStatus != StatusVoid) return CommitChange(id, before, activeBefore);
+    // A void slot given to a new player starts like a new entry; nothing
+    // of its former holder stays with it, nor the month-end ratings the
+    // slot was given while void (a run from a later month would start him
+    // from those instead of his start rating).
+    p.PlayerStatus = StatusActive;
+    p.Rating = primo;
+    p.OldRating = 0;
+    p.Won = p.Drawn = p.Lost = 0;
+    p.CarriedTotals = {};
+    ++t.ActiveCount;
+    MonthEnds former;
+    for (int m = 1; m <= 12; ++m) {
+        former[static_cast<size_t>(m - 1)] = s_.Stats.At(m + 1, id);
+        s_.Stats.At(m + 1, id) = 0;
     }
-    return CommitChange(id, before, activeBefore);
+    return CommitChange(id, before, activeBefore, &former);
 }
 
 bool PlayerMaintenance::SaveDeletion(int id) {
@@ -426,11 +434,14 @@ bool PlayerMaintenance::SaveDeletion(int id) {
     return CommitChange(id, before, activeBefore);
 }
 
-bool PlayerMaintenance::CommitChange(int id, const PlayerRecord& before, int activeBefore) {
-    const IoResult io = SavePlayerFile(s_);
+bool PlayerMaintenance::CommitChange(int id, const PlayerRecord& before, int activeBefore, const MonthEnds* former) {
+    // The statistics change with the player file when his month-end ratings did.
+    const IoResult io = former ? SavePlayerAndStatsFiles(s_) : SavePlayerFile(s_);
     if (!io) {
         s_.Players[id] = before;
         s_.Players.ActiveCount = activeBefore;
+        if (former)
+            for (int m = 1; m <= 12; ++m) s_.Stats.At(m + 1, id) = (*former)[static_cast<size_t>(m - 1)];
         ReportWrite(s_, io);
         return false;
     }

@@ -95,7 +95,9 @@ private:
     // Writes the player file after record id changed in memory. On failure
     // the record and ActiveCount go back to what they were and the user is
     // told; on success the caches are emptied and the list line rebuilt.
-    bool CommitChange(int id, const PlayerRecord& before, int activeBefore);
+    // A player's month-end ratings (statistics slots 2-13) as they were.
+    using MonthEnds = std::array<int, 12>;
+    bool CommitChange(int id, const PlayerRecord& before, int activeBefore, const MonthEnds* former = nullptr);
 
     AppState& s_;
     PlayerForm form_;

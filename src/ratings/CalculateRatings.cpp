@@ -310,6 +310,7 @@ CalculationResult CalculateRatings(AppState& s, int fromMonth, int toMonth, Calc
     if (registerBytes.Unreadable()) return stop(registerBytes.error);
     if (registerBytes) {
         for (const std::string& name : ParseRegister(*registerBytes).Files()) {
+            if (name.empty()) break;  // no file of that name can be opened
             if (!IsBareFileName(name)) return stop(NotBareNameText(name, registerName));
             auto bytes = s.dir.Read(name);
             if (bytes.Unreadable()) return stop(bytes.error);

@@ -10,6 +10,7 @@
 #include "smalltournament/Printouts.h"
 #include "smalltournament/Reports.h"
 #include "smalltournament/Standings.h"
+#include "store/EntryText.h"
 #include "store/RecordFormat.h"
 #include "store/Text.h"
 
@@ -394,7 +395,7 @@ bool Local2Window::DeclareSanctioned(const std::string& question) {
     }
     form_.List1.clear();
     Repaint();
-    const auto id = s_.dialogs.Input("Please enter Event Id", "Sanctioned ?");
+    const auto id = InputStorable(s_, "Please enter Event Id", "Sanctioned ?", "Event Id");
     if (!id || id->empty()) return false;
     TournamentHeader before = t_->Header;
     t_->Header.Sanctioned = 1;

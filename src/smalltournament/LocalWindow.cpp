@@ -1,6 +1,7 @@
 #include "smalltournament/LocalWindow.h"
 
 #include "smalltournament/MatchProgram.h"
+#include "store/EntryText.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -251,7 +252,7 @@ void LocalWindow::ltmnu_match_Click() {
     if (s_.dialogs.Message("Is this a sanctioned tournament?", Buttons::YesNo, Icon::Question, "Sanctioned?") ==
         Answer::Yes) {
         made.Header.Sanctioned = 1;
-        const auto id = s_.dialogs.Input("Please enter Event Id", "Sanctioned?");
+        const auto id = InputStorable(s_, "Please enter Event Id", "Sanctioned?", "Event Id");
         if (!id || id->empty())
             made.Header.Sanctioned = 0;
         else

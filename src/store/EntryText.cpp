@@ -17,4 +17,12 @@ bool CheckStorable(AppState& s, const std::string& cp1252, bool convertible, con
     return false;
 }
 
+std::optional<std::string> InputStorable(AppState& s, const std::string& prompt, const std::string& title,
+                                         const std::string& what) {
+    for (;;) {
+        std::optional<std::string> answer = s.dialogs.Input(prompt, title);
+        if (!answer || CheckStorable(s, *answer, true, what)) return answer;
+    }
+}
+
 }  // namespace dorkat

@@ -204,7 +204,11 @@ TEST(PlayerWindow, EnterRules) {
         {"membership of 4 letters", E, "6", "Dora Ek", "", "abcd", "1600", false, false, PF::text4, kTooShort, false},
         {"membership 1e5 is 3 characters", E, "6", "Dora Ek", "", "1e5", "1600", false, false, PF::text4, kTooShort,
          false},
-        {"membership of 5 letters", E, "6", "Dora Ek", "", "abcde", "1600", false, false, PF::text2, "", true},
+        {"membership of 5 letters", E, "6", "Dora Ek", "", "abcdf", "1600", false, false, PF::text2, "", true},
+        {"membership of another in other case", E, "6", "Dora Ek", "", "abcde", "1600", false, false, PF::text4,
+         "This membership number is used by\rSys No 4 \xC5se \xD8stby", false},
+        {"own membership in other case", C, "4", "\xC5se \xD8stby", "", "abcde", "1499", false, false, PF::text2, "",
+         true},
         {"membership 1 means none", E, "6", "Dora Ek", "", "1", "1600", false, false, PF::text2, "", true},
         {"membership not used", E, "6", "Dora Ek", "", "", "1600", false, true, PF::text2, "", true},
         {"start rating 2100", E, "6", "Dora Ek", "", "54321", "2100", false, false, PF::Text5, "", false},
@@ -320,6 +324,10 @@ TEST(PlayerWindow, VoidSlotBecomesAPlayerAgain) {
     slot.OldRating = 1590;
     slot.CarriedTotals = TextOrNumber::Text("   3  1   2");
     f.tmp.Put("player.kvl", FormatPlayerFile(f.state.Players));
+    // Month-end ratings the slot was given while void (January to March).
+    f.state.Stats.At(1, 3) = 1600;
+    for (int slotNo = 2; slotNo <= 4; ++slotNo) f.state.Stats.At(slotNo, 3) = 1600;
+    f.state.Stats.At(4, 5) = 1710;
     Window w(f);
     w.core.Option2_Click();
     w.core.text1_Change("3");
@@ -330,6 +338,12 @@ TEST(PlayerWindow, VoidSlotBecomesAPlayerAgain) {
     w.core.Command1_Click();
     EXPECT_EQ(SplitLines(f.tmp.Get("player.kvl"))[2], "3,\"Gus Holm\",\"new\",\"65432\",1700,1700,0,0,0,0,0,");
     EXPECT_EQ(f.state.Players.ActiveCount, 4);
+    // A run from April starts him from his start rating, not the slot's 1600.
+    const std::vector<std::string> stats = SplitLines(f.tmp.Get("ratstat.kvl"));
+    ASSERT_EQ(stats.size(), 13u * 5);
+    EXPECT_EQ(std::vector<std::string>(stats.begin() + 26, stats.begin() + 39),
+              (std::vector<std::string>{"1600", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(stats[13 * 4 + 3], "1710") << "other players keep theirs";
     EXPECT_EQ(w.core.Form().Lines[2], "   3 Gus Holm                 1700   65432 new      ");
     EXPECT_EQ(w.core.Form().Selected, 2);
     EXPECT_EQ(w.core.Form().Field(PlayerField::Text5), "1600");

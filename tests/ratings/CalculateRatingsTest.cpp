@@ -331,6 +331,12 @@ TEST(CalculateRatings, ATournamentFileThatCannotBeOpenedEndsTheValidation) {
     ASSERT_TRUE(WriteRegister(c.dir, 2026, {"RKVLA", "RKVLB", "RKVLC"}));
     const auto r = c.Calculate();
     EXPECT_EQ(r.ResultsCollected, 1) << "only the file before the missing one";
+
+    // A blank line names no file that can be opened either.
+    c.tmp.Put("ZEPR2026.DAT", "\"RKVLA\"\r\n\r\n\"RKVLC\"\r\n");
+    const auto blank = c.Calculate();
+    EXPECT_TRUE(blank.ReadError.empty()) << blank.ReadError;
+    EXPECT_EQ(blank.ResultsCollected, 1);
 }
 
 TEST(CalculateRatings, WriteBackAndAFailedWrite) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -312,8 +313,14 @@ TEST(Reports, LateDeclarationNeedsValidMembershipNumbers) {
     EXPECT_EQ(t->Header.Sanctioned, 0);
 
     f.state.Players[3].MembershipNo = TextOrNumber::Text("12345");
-    f.dialogs.inputs = {"EVENT"};
+    // An Id that could not be read back from the files is asked for again.
+    f.dialogs.inputs = {"\"EV\"", "EV\x01", "EVENT"};
+    f.dialogs.shown.clear();
     w.lt2mnu_sf_Click();
+    EXPECT_EQ(std::count_if(f.dialogs.shown.begin(), f.dialogs.shown.end(),
+                            [](const auto& m) { return m.title == "Text not accepted"; }),
+              2);
+    EXPECT_TRUE(f.dialogs.inputs.empty());
     EXPECT_EQ(f.dialogs.LastText(), " The files are ready (TRP_ and MAL_).");
     EXPECT_EQ(t->Header.Sanctioned, 1);
     EXPECT_EQ(f.tmp.Get("LT261216fast"), "0,2,3,4,1,\"EVENT\"\r\n");

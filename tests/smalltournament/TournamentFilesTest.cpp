@@ -212,10 +212,11 @@ TEST(TournamentFiles, MatchProgramQuestions) {
     EXPECT_EQ(f.dialogs.LastText(), "Please make the groups");
     w.ltmnu_groups_Click();
     f.dialogs.answers = {Answer::Ok, Answer::Yes, Answer::Yes};
-    f.dialogs.inputs = {"ABCDEFGHIJKLMNOPQRSTUVWXY"};
+    f.dialogs.inputs = {"ABC\"D", "ABCDEFGHIJKLMNOPQRSTUVWXY"};
     w.ltmnu_match_Click();
     EXPECT_EQ(f.dialogs.shown.back().title, "Disable match point ratio as a tiebreaker?");
-    EXPECT_EQ(w.Tournament().Header.EventId, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(w.Tournament().Header.EventId, "ABCDEFGHIJKLMNOPQRST") << "a quote is refused, the Id asked again";
+    EXPECT_TRUE(f.dialogs.inputs.empty());
     EXPECT_EQ(w.Tournament().Header.Sanctioned, 1);
     EXPECT_EQ(w.Tournament().Header.TwoOneAward, 1);
     EXPECT_EQ(w.Tournament().Header.RoundCount, 5);
