@@ -59,8 +59,11 @@ void RestoreWindow::Command1_Click() {
     s_.dialogs.Busy(false);
     if (!r) {
         s_.dialogs.Beep();
-        s_.dialogs.Message("The restore point could not be put back:\r" + r.error, Buttons::Ok, Icon::Exclamation,
-                           kTitle);
+        // Decided but not finished: the next start puts the files back.
+        s_.dialogs.Message((r.decided ? "The files of " + p.When + " will be put back when the program next starts:\r"
+                                      : std::string("The restore point could not be put back:\r")) +
+                               r.error,
+                           Buttons::Ok, Icon::Exclamation, kTitle);
         Fill();
         return;
     }

@@ -134,11 +134,13 @@ public:
     static constexpr const char* JournalName = "dorkat-change.journal";
 
 private:
-    // Set when a change failed after it was decided: its journal still waits
-    // for the next start, which would put its files over any written since.
+    // A change that failed after it was decided waits in its journal for the
+    // next start, which would put its files over any written since: until
+    // then those files are not written, and no other change of several files
+    // (it would replace the journal) is made.
     IoResult Held(const std::string& name) const;
     std::string path_;
-    bool unfinished_ = false;
+    std::vector<std::string> unfinished_;  // the waiting change's file names
 };
 
 // What `bytes` must be preceded by to begin a line of its own after `before`:

@@ -231,9 +231,13 @@ ReadResult FsDataDir::Read(const std::string& name) const {
 }
 
 IoResult FsDataDir::Held(const std::string& name) const {
-    if (!unfinished_) return {};
-    return IoResult::Fail("Cannot write " + (fs::path(path_) / name).string() +
-                          ": an earlier change is not finished yet; it will be finished when the program next starts");
+    const std::string file = fs::path(Resolve(name)).filename().string();
+    for (const std::string& waiting : unfinished_)
+        if (SameIgnoringCase(waiting, file))
+            return IoResult::Fail("Cannot write " + (fs::path(path_) / file).string() +
+                                  ": an earlier change of this file is not finished yet.\r"
+                                  "Please close the program and start it again; that finishes the change");
+    return {};
 }
 
 IoResult FsDataDir::Write(const std::string& name, const std::string& bytes) {
@@ -262,10 +266,12 @@ IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) { return 
 // "move<tab>FROM<tab>TO" renames a file and "remove<tab>NAME" removes one.
 // Every step can be made again: one already made is passed over.
 IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
-    if (!files.empty())
-        if (IoResult r = Held(files.front().name); !r) return r;
-    if (!moves.empty())
-        if (IoResult r = Held(moves.front().from); !r) return r;
+    if (!unfinished_.empty())
+        return IoResult::Fail(
+            "Cannot change " +
+            (files.empty() ? (moves.empty() ? path_ : Resolve(moves.front().from)) : Resolve(files.front().name)) +
+            ": an earlier change is not finished yet.\r"
+            "Please close the program and start it again; that finishes the change");
     std::vector<std::pair<std::string, std::string>> writes;  // temporary path, target path
     const auto dropTemps = [&writes] {
         for (const auto& w : writes) ::unlink(w.first.c_str());
@@ -308,15 +314,22 @@ IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const st
     // From here on the journal stands for the change; until the next start
     // finishes it, nothing else may be written over its files.
     const std::string later = "; the change will be finished when the program next starts";
+    const auto hold = [&] {
+        for (const auto& w : writes) unfinished_.push_back(fs::path(w.second).filename().string());
+        for (const auto& [from, to] : steps) {
+            unfinished_.push_back(fs::path(from).filename().string());
+            if (!to.empty()) unfinished_.push_back(fs::path(to).filename().string());
+        }
+    };
     for (const auto& w : writes) {
         if (::rename(w.first.c_str(), w.second.c_str()) != 0) {
-            unfinished_ = true;
+            hold();
             return IoResult::Decided("Cannot replace " + w.second + ": " + Reason(errno) + later);
         }
     }
     for (const auto& [from, to] : steps) {
         if (to.empty() ? ::unlink(from.c_str()) != 0 : ::rename(from.c_str(), to.c_str()) != 0) {
-            unfinished_ = true;
+            hold();
             return IoResult::Decided((to.empty() ? "Cannot delete " + from : "Cannot rename " + from + " to " + to) +
                                      ": " + Reason(errno) + later);
         }
@@ -373,7 +386,7 @@ IoResult FsDataDir::FinishInterruptedWrites() {
         }
         SyncDirectory(path_);
         ::unlink((dir / JournalName).c_str());
-        unfinished_ = false;
+        unfinished_.clear();
     }
     // Whatever temporary files are left belong to writes that never took
     // place.
@@ -425,6 +438,7 @@ IoResult FsDataDir::Rename(const std::string& from, const std::string& to) {
     if (!IsBareFileName(from)) return NotBare(from);
     if (!IsBareFileName(to)) return NotBare(to);
     if (IoResult r = Held(from); !r) return r;
+    if (IoResult r = Held(to); !r) return r;
     if (::rename(Resolve(from).c_str(), Resolve(to).c_str()) != 0)
         return IoResult::Fail("Cannot rename " + from + " to " + to + ": " + Reason(errno));
     SyncDirectory(path_);

@@ -437,7 +437,10 @@ bool PlayerMaintenance::SaveDeletion(int id) {
 bool PlayerMaintenance::CommitChange(int id, const PlayerRecord& before, int activeBefore, const MonthEnds* former) {
     // The statistics change with the player file when his month-end ratings did.
     const IoResult io = former ? SavePlayerAndStatsFiles(s_) : SavePlayerFile(s_);
-    if (!io) {
+    // Decided but not finished: the next start puts both files in place, so
+    // the change stands.
+    if (!io && io.decided) ReportWrite(s_, io);
+    if (!io && !io.decided) {
         s_.Players[id] = before;
         s_.Players.ActiveCount = activeBefore;
         if (former)

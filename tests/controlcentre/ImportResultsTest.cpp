@@ -309,4 +309,15 @@ TEST(ImportResults, SaveFileReportsAFailedWrite) {
     EXPECT_FALSE(f.tmp.Has("RS202612.DAT"));
     EXPECT_EQ(f.cc.Form().option, CcOption::AddResultsFromFile) << "the list stays for another try";
     EXPECT_EQ(f.cc.Form().List1.Count(), 1);
+    EXPECT_FALSE(ImportFingerprints(f.dir).Find("20261202,1,2,1\r\n20261203,1,1,1\r\n"));
+
+    // Decided but not finished: the next start writes the results, so the
+    // file counts as imported and a second import of it is warned about.
+    f.dir.failWrites = false;
+    f.dir.failDecided = true;
+    f.dialogs.shown.clear();
+    f.cc.Command4_Click();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_NE(f.dialogs.shown[0].text.find("Don't import this file again"), std::string::npos);
+    EXPECT_TRUE(ImportFingerprints(f.dir).Find("20261202,1,2,1\r\n20261203,1,1,1\r\n"));
 }

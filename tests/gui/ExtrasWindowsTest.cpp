@@ -96,6 +96,14 @@ TEST(ExtrasWindowsGui, RestorePointPutBackFromTheWindow) {
     EXPECT_EQ(f.state.Players[1].Rating, 1616);
     EXPECT_EQ(w->List1->count(), 2) << "the point of what was replaced";
 
+    // Decided but not finished: said as what happens at the next start.
+    f.dir.failDecided = true;
+    w->List1->setCurrentRow(0);
+    f.dialogs.answers = {Answer::Yes};
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(f.dialogs.LastText().rfind("The files of ", 0), 0u) << f.dialogs.LastText();
+    f.dir.failDecided = false;
+
     w->Text1->selectAll();
     QTest::keyClicks(w->Text1, "1");
     QTest::mouseClick(w->Command2, Qt::LeftButton);

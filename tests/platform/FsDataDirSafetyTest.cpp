@@ -175,8 +175,8 @@ TEST(ChosenFiles, WriteAtomicallyAndReadWithTheReason) {
 }
 
 // A change that fails after its journal is written is finished at the next
-// start, renames and all: a file written in between would be put back to
-// what the journal holds, so nothing more is written until then.
+// start, renames and all: a file of it written in between would be put back
+// to what the journal holds, and a second change would replace the journal.
 TEST(FsDataDirSafety, AfterAChangeLeftToTheNextStartNothingIsWrittenOverIt) {
     test::TempDir tmp;
     FsDataDir dir(tmp.str());
@@ -189,18 +189,24 @@ TEST(FsDataDirSafety, AfterAChangeLeftToTheNextStartNothingIsWrittenOverIt) {
     ASSERT_TRUE(failed.decided);
     EXPECT_EQ(tmp.Get("player.kvl"), "new players");
 
-    const IoResult later = dir.Write("player.kvl", "newer players");
+    const IoResult later = dir.Write("PLAYER.KVL", "newer players");
     EXPECT_FALSE(later);
     EXPECT_FALSE(later.decided);
     EXPECT_NE(later.error.find("player.kvl"), std::string::npos) << later.error;
-    EXPECT_FALSE(dir.Append("RS202602.DAT", "x"));
-    EXPECT_FALSE(dir.WriteTogether({{"ratstat.kvl", "stats"}}));
+    EXPECT_FALSE(dir.Append("rs202601.dat", "x"));
     EXPECT_FALSE(dir.Remove("RS202601.DAT"));
     EXPECT_FALSE(dir.Rename("RS202601.DAT", "RS202601.BAK"));
-    EXPECT_FALSE(dir.Copy("player.kvl", "player2026.kvl"));
+    EXPECT_FALSE(dir.Rename("ratstat.kvl", "player.kvl"));
+    EXPECT_FALSE(dir.Copy("RS202601.DAT", "player.kvl"));
+    // Any change of several files would replace the journal, an empty one too.
+    EXPECT_FALSE(dir.WriteTogether({{"ratstat.kvl", "stats"}}));
+    EXPECT_FALSE(dir.ChangeTogether({}, {}));
     EXPECT_EQ(tmp.Get("player.kvl"), "new players");
+    EXPECT_EQ(tmp.Get("RS202601.DAT"), "january");
     EXPECT_TRUE(tmp.Has(FsDataDir::JournalName)) << "the first change's journal is not replaced";
-    EXPECT_FALSE(tmp.Has("RS202602.DAT"));
+    // Files the change does not name are written as ever (the statistics at exit).
+    EXPECT_TRUE(dir.Write("ratstat.kvl", "stats"));
+    EXPECT_TRUE(dir.Append("RS202602.DAT", "x"));
 
     // Once the start-up step has finished it, writing goes on.
     fs::remove_all(tmp.path() / "rs202601.old");

@@ -350,6 +350,30 @@ TEST(PlayerWindow, VoidSlotBecomesAPlayerAgain) {
     EXPECT_EQ(w.core.TakeFocus(), PlayerField::text2);
 }
 
+// The void slot's change writes the player and statistics files together:
+// a failure leaves both as they were in memory too, unless the change was
+// decided, when the next start puts both in place and the new player stands.
+TEST(PlayerWindow, AFailedChangeOfAVoidSlot) {
+    for (const bool decided : {false, true}) {
+        SCOPED_TRACE(decided);
+        Fixture f;
+        FivePlayers(f);
+        f.state.Stats.At(3, 3) = 1600;
+        Window w(f);
+        w.core.Option2_Click();
+        w.Fill("3", "Gus Holm", "new", "65432", "1700");
+        (decided ? f.dir.failDecided : f.dir.failWrites) = true;
+        f.dialogs.shown.clear();
+        w.core.Command1_Click();
+        ASSERT_EQ(f.dialogs.shown.size(), 1u);
+        EXPECT_EQ(f.dialogs.shown[0].title, "File error");
+        EXPECT_EQ(f.state.Players[3].PlayerStatus, decided ? StatusActive : StatusVoid);
+        EXPECT_EQ(f.state.Players.ActiveCount, decided ? 4 : 3);
+        EXPECT_EQ(f.state.Stats.At(3, 3), decided ? 0 : 1600);
+        EXPECT_EQ(w.core.Form().Lines[2].substr(0, 13), decided ? "   3 Gus Holm" : "   3         ");
+    }
+}
+
 TEST(PlayerWindow, ChangeKeepsResultsAndA23CharacterName) {
     Fixture f;
     FivePlayers(f);

@@ -177,15 +177,7 @@ void AddResultsFromFileOption::AddErrorFree() {
     // The results are in the month files before the file they came from
     // may go.
     if (!RestorePointBeforeWriting()) return;
-    BusyPointer busy(s.dialogs);
-    const IoResult written = WriteImportedResults(s.dir, s.Setup.RatingYear, form.List1.lines);
-    busy.Done();
-    if (!written) {
-        s.dialogs.Beep();
-        s.dialogs.Message("Error writing file\r\r" + written.error);
-        return;
-    }
-    AfterImport(s, PathForMessage(path_), bytes_);
+    if (!WriteResults()) return;
     if (erase) {
         ChosenFile file(path_);
         const IoResult removed = file.folder.Remove(file.name);
@@ -290,20 +282,35 @@ void AddResultsFromFileOption::Command4_Click() {
     }
     busy.Done();
     if (!RestorePointBeforeWriting()) return;
-    busy.Start();
-    const IoResult written = WriteImportedResults(s.dir, s.Setup.RatingYear, form.List1.lines);
-    busy.Done();
-    if (!written) {
-        s.dialogs.Beep();
-        s.dialogs.Message("Error writing file\r\r" + written.error);
-        return;
-    }
-    AfterImport(s, PathForMessage(path_), bytes_);
+    if (!WriteResults()) return;
     s.dialogs.Message(
         "Validated results successfully added to month files\r\r"
         "Don't import this file again (better move, rename or erase)");
     ResetControlCentre();
     Window().Option_Click(CcOption::FileOverview);
+}
+
+// The list's lines into the month files, and the file noted as imported.
+bool AddResultsFromFileOption::WriteResults() {
+    AppState& s = State();
+    BusyPointer busy(s.dialogs);
+    const IoResult written = WriteImportedResults(s.dir, s.Setup.RatingYear, Form().List1.lines);
+    busy.Done();
+    if (!written) {
+        s.dialogs.Beep();
+        // Decided but not finished: the next start writes the results, so
+        // the file counts as imported and must not be imported again.
+        if (written.decided) {
+            AfterImport(s, PathForMessage(path_), bytes_);
+            s.dialogs.Message("Error writing file\r\r" + written.error +
+                              "\r\rDon't import this file again (better move, rename or erase)");
+        } else {
+            s.dialogs.Message("Error writing file\r\r" + written.error);
+        }
+        return false;
+    }
+    AfterImport(s, PathForMessage(path_), bytes_);
+    return true;
 }
 
 bool AddResultsFromFileOption::RestorePointBeforeWriting() {

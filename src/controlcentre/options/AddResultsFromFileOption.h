@@ -40,6 +40,7 @@ private:
     // A restore point of the year's month files before the results go in;
     // false when the user would rather not go on without one.
     bool RestorePointBeforeWriting();
+    bool WriteResults();
 };
 
 }  // namespace dorkat
