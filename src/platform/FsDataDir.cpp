@@ -231,6 +231,7 @@ ReadResult FsDataDir::Read(const std::string& name) const {
 }
 
 IoResult FsDataDir::Held(const std::string& name) const {
+    if (unfinished_.empty()) return {};
     const std::string file = fs::path(Resolve(name)).filename().string();
     for (const std::string& waiting : unfinished_)
         if (SameIgnoringCase(waiting, file))
