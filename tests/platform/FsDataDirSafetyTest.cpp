@@ -182,9 +182,13 @@ TEST(FsDataDirSafety, AfterAChangeLeftToTheNextStartNothingIsWrittenOverIt) {
     FsDataDir dir(tmp.str());
     tmp.Put("player.kvl", "old players");
     tmp.Put("RS202601.DAT", "january");
+    tmp.Put("RS202602.DAT", "february");
+    tmp.Put("ratstat.kvl", "stats");
     fs::create_directory(tmp.path() / "rs202601.old");
     tmp.Put("rs202601.old/x", "keeps the folder from being replaced");
-    const IoResult failed = dir.ChangeTogether({{"player.kvl", "new players"}}, {{"RS202601.DAT", "rs202601.old"}});
+    // The first move fails; the second, not made yet, is the next start's.
+    const IoResult failed = dir.ChangeTogether({{"player.kvl", "new players"}},
+                                               {{"RS202601.DAT", "rs202601.old"}, {"RS202602.DAT", "rs202602.old"}});
     ASSERT_FALSE(failed);
     ASSERT_TRUE(failed.decided);
     EXPECT_EQ(tmp.Get("player.kvl"), "new players");
@@ -197,20 +201,24 @@ TEST(FsDataDirSafety, AfterAChangeLeftToTheNextStartNothingIsWrittenOverIt) {
     EXPECT_FALSE(dir.Remove("RS202601.DAT"));
     EXPECT_FALSE(dir.Rename("RS202601.DAT", "RS202601.BAK"));
     EXPECT_FALSE(dir.Rename("ratstat.kvl", "player.kvl"));
+    EXPECT_FALSE(dir.Write("RS202602.OLD", "x")) << "a move's destination, not there yet, in any case";
     EXPECT_FALSE(dir.Copy("RS202601.DAT", "player.kvl"));
     // Any change of several files would replace the journal, an empty one too.
     EXPECT_FALSE(dir.WriteTogether({{"ratstat.kvl", "stats"}}));
     EXPECT_FALSE(dir.ChangeTogether({}, {}));
     EXPECT_EQ(tmp.Get("player.kvl"), "new players");
     EXPECT_EQ(tmp.Get("RS202601.DAT"), "january");
+    EXPECT_EQ(tmp.Get("ratstat.kvl"), "stats");
+    EXPECT_FALSE(tmp.Has("rs202602.old"));
     EXPECT_TRUE(tmp.Has(FsDataDir::JournalName)) << "the first change's journal is not replaced";
     // Files the change does not name are written as ever (the statistics at exit).
-    EXPECT_TRUE(dir.Write("ratstat.kvl", "stats"));
-    EXPECT_TRUE(dir.Append("RS202602.DAT", "x"));
+    EXPECT_TRUE(dir.Write("ratstat.kvl", "new stats"));
+    EXPECT_TRUE(dir.Append("RS202603.DAT", "x"));
 
     // Once the start-up step has finished it, writing goes on.
     fs::remove_all(tmp.path() / "rs202601.old");
     ASSERT_TRUE(dir.FinishInterruptedWrites());
     EXPECT_EQ(tmp.Get("rs202601.old"), "january");
+    EXPECT_EQ(tmp.Get("rs202602.old"), "february");
     EXPECT_TRUE(dir.Write("player.kvl", "newer players"));
 }
