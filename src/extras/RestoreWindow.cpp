@@ -1,5 +1,8 @@
 #include "extras/RestoreWindow.h"
 
+#include <algorithm>
+
+#include "store/PlayerTable.h"
 #include "store/Text.h"
 
 namespace dorkat {
@@ -49,6 +52,20 @@ void RestoreWindow::Command1_Click() {
     std::string later;
     for (const auto& f : RestorePoints(s_.dir, s_.clock).LaterChanges(p)) later += "\r  " + f;
     if (!later.empty()) later = "\r\rLater actions also changed these files, which stay as they are now:" + later;
+    // Players entered since lose their Sys Ids, which the next players
+    // entered get again, with whatever results were typed for them.
+    const bool players = std::any_of(p.Files.begin(), p.Files.end(),
+                                     [](const std::string& f) { return CompareNoCase(f, PlayerFileName) == 0; });
+    if (players) {
+        const ReadResult then = RestorePoints(s_.dir, s_.clock).ReadFile(p, PlayerFileName);
+        PlayerTable table;
+        const PlayerFileLoad load = then ? ParsePlayerFile(*then, table) : PlayerFileLoad::Unreadable;
+        if ((load == PlayerFileLoad::Ok || load == PlayerFileLoad::Empty) && table.PlayerCount < s_.Players.PlayerCount)
+            later += "\r\rThe players entered since then (Sys Id " + std::to_string(table.PlayerCount + 1) +
+                     (table.PlayerCount + 1 < s_.Players.PlayerCount ? " to " + std::to_string(s_.Players.PlayerCount)
+                                                                     : std::string()) +
+                     ") will no longer be there;\rresults typed for them would go to the next players entered.";
+    }
     if (s_.dialogs.Message("Put back the files as they were on " + p.When + ",\rbefore: " + p.Action + "?" + files +
                                later + "\r\rThe files as they are now are kept in a new restore point.",
                            Buttons::YesNo, Icon::Question, kTitle) != Answer::Yes)

@@ -2,7 +2,15 @@
 
 namespace dorkat {
 
-SetupWindow::SetupWindow(AppState& s) : s_(s) { form_.boxes = FillSetupForm(s.Setup); }
+SetupWindow::SetupWindow(AppState& s) : s_(s), filledFrom_(FillSetupForm(s.Setup)) { form_.boxes = filledFrom_; }
+
+bool SetupWindow::Reload() {
+    const SetupForm now = FillSetupForm(s_.Setup);
+    if (now.Text == filledFrom_.Text) return false;
+    filledFrom_ = now;
+    form_.boxes = now;
+    return true;
+}
 
 void SetupWindow::Text_Change(int box, const std::string& text, bool convertible) {
     if (box < 1 || box > 9) return;
@@ -12,6 +20,7 @@ void SetupWindow::Text_Change(int box, const std::string& text, bool convertible
 
 void SetupWindow::Command1_Click() {
     const SetupSaveOutcome out = SaveSetup(s_, form_.boxes);
+    filledFrom_ = FillSetupForm(s_.Setup);
     if (out.focus >= 1 && out.focus <= 9) form_.focus = out.focus;
     if (out.rolledBack && PlayerTableReplaced) PlayerTableReplaced();
 }

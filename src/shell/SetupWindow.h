@@ -30,10 +30,16 @@ public:
     void Command1_Click();  // Save
     // The box that should get the focus now; 0 once taken.
     int TakeFocus();
+    // After another window changed the stores (a New Year conversion, a
+    // restore): the boxes are filled again when the setup record is no
+    // longer the one they were filled from, so that Save never writes the
+    // values of before over it. True when they were.
+    bool Reload();
 
 private:
     AppState& s_;
     SetupWindowForm form_;
+    SetupForm filledFrom_;  // the record's values the boxes were filled with
 };
 
 }  // namespace dorkat

@@ -73,6 +73,10 @@ std::optional<RestorePointInfo> ParseRestoreList(const std::string& folder, cons
 
 RestorePoints::RestorePoints(DataDir& dir, const Clock& clock) : dir_(dir), clock_(clock) {}
 
+ReadResult RestorePoints::ReadFile(const RestorePointInfo& point, const std::string& name) const {
+    return FsDataDir((fs::path(Root()) / point.Folder).string()).Read(name);
+}
+
 std::string RestorePoints::Root() const { return (fs::path(dir_.Path()) / RestoreFolderName).string(); }
 
 IoResult RestorePoints::Make(const std::string& action, const std::vector<std::string>& files) {

@@ -53,6 +53,8 @@ public:
     // The files that actions after the point changed and the point does not
     // hold: restoring it leaves them as they are now, which the user is told.
     std::vector<std::string> LaterChanges(const RestorePointInfo& point) const;
+    // One file as the point holds it.
+    ReadResult ReadFile(const RestorePointInfo& point, const std::string& name) const;
 
     int Keep() const;
     IoResult SetKeep(int count);

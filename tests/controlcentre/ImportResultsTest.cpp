@@ -295,6 +295,24 @@ TEST(ImportResults, AFailedWriteChangesNoMonthFile) {
     EXPECT_EQ(tmp.Get("RS202612.DAT"), "\"20261210\",2,1,\" \"\r\n");
 }
 
+// The lines were checked against the year of the reading: a year changed
+// while they were corrected writes none of them into the other year's files.
+TEST(ImportResults, SaveFileAfterTheRatingYearChangedWritesNothing) {
+    ImportFixture f;
+    f.dialogs.inputs = {"2"};
+    f.Import("20261202,1,2,1\r\n20261203,1,1,1\r\n");
+    f.cc.List1_Click(1);
+    f.cc.Command9_Click();
+    f.state.Setup.RatingYear = 2025;
+    f.dialogs.shown.clear();
+    f.cc.Command4_Click();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text.rfind("The rating year has changed since the file was read.", 0), 0u);
+    EXPECT_FALSE(f.tmp.Has("RS202512.DAT"));
+    EXPECT_FALSE(f.tmp.Has("RS202612.DAT"));
+    EXPECT_FALSE(ImportFingerprints(f.dir).Find("20261202,1,2,1\r\n20261203,1,1,1\r\n"));
+}
+
 TEST(ImportResults, SaveFileReportsAFailedWrite) {
     ImportFixture f;
     f.dialogs.inputs = {"2"};

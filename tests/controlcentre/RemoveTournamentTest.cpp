@@ -55,6 +55,26 @@ TEST(RemoveTournament, OneOfThreeThenTheLast) {
     EXPECT_EQ(f.dialogs.shown[0].icon, Icon::Exclamation);
 }
 
+// The register is written anew from the list: one changed since it was
+// listed (here by the change to default ratings) is listed again, not undone.
+TEST(RemoveTournament, ARegisterChangedSinceItWasListedIsListedAgain) {
+    Fixture f;
+    f.AddPlayer("Adams");
+    f.tmp.Put("ZEPR2026.DAT", "\"RZEP2222.DAT\"\r\n\"rzep1111.dat\"\r\n");
+    ControlCentre cc(f.state);
+    cc.Form_Load();
+    cc.Option_Click(CcOption::RemoveTournament);
+    f.tmp.Put("ZEPR2026.DAT", "\"No ZEP Files\"\r\n");
+    f.dialogs.shown.clear();
+    cc.List1_DblClick();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text,
+              "The file of rating adjusting tournaments has changed since it was listed.\r\r"
+              "Please select the tournament again.");
+    EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"No ZEP Files\"\r\n");
+    EXPECT_EQ(cc.Form().List1.lines, Lines{"No ZEP Files"});
+}
+
 TEST(RemoveTournament, RegisterOfTheYearBoxAndItsFailures) {
     Fixture f;
     f.AddPlayer("Adams");

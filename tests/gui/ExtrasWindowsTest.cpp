@@ -88,6 +88,16 @@ TEST(ExtrasWindowsGui, RestorePointPutBackFromTheWindow) {
     f.dialogs.answers = {Answer::No};
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_NE(f.tmp.Get("player.kvl"), players) << "declined: nothing put back";
+    EXPECT_EQ(f.dialogs.LastText().find("entered since"), std::string::npos);
+
+    // Players entered after the point are named in the question.
+    f.state.Players.PlayerCount = 4;
+    f.dialogs.answers = {Answer::No};
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_NE(f.dialogs.LastText().find("The players entered since then (Sys Id 3 to 4) will no longer be there"),
+              std::string::npos)
+        << f.dialogs.LastText();
+    f.state.Players.PlayerCount = 2;
 
     f.dialogs.answers = {Answer::Yes};
     QTest::mouseClick(w->Command1, Qt::LeftButton);

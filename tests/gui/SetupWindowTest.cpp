@@ -104,3 +104,27 @@ TEST(SetupWindowGui, RollBackWithThePlayerWindowOpen) {
     main.ExitSequence();  // the player window writes the file as it closes
     EXPECT_EQ(f.tmp.Get("player.kvl"), kOld);
 }
+
+// A conversion or a restore made elsewhere while the window is open: the
+// boxes show the new record, so that Save never writes the old year back.
+// Typing is kept while the record stays as it was.
+TEST(SetupWindowGui, FollowsARecordChangedElsewhere) {
+    Fixture f;
+    Prepare(f);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    main.findChild<QAction*>("mnusetup")->trigger();
+    QWidget* w = main.FindChildWindow("dbSetup");
+    ASSERT_NE(w, nullptr);
+    Type(Box(w, 1), "Typed");
+    main.PlayerTableChanged();  // players added elsewhere
+    EXPECT_EQ(Box(w, 1)->text(), "Typed");
+
+    f.state.Setup.RatingYear = 2025;  // a restore of last year's files
+    main.PlayerTableChanged();
+    EXPECT_EQ(Box(w, 2)->text(), "2025");
+    EXPECT_EQ(Box(w, 1)->text(), "Club List");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(f.dialogs.LastText(), "The setup values visible successfully saved");
+    EXPECT_EQ(f.tmp.Get("rfast.kvl").substr(0, 28), "\"Club List\",1600,2025,0,400\r") << "no roll-back asked";
+}

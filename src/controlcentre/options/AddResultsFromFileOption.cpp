@@ -84,6 +84,7 @@ void AddResultsFromFileOption::ImportResultFile() {
     const auto chosen = s.dialogs.OpenFileName("Open", "", s.dir.Path());
     if (!chosen || chosen->empty()) return;
     path_ = *chosen;
+    year_ = s.Setup.RatingYear;
 
     BusyPointer busy(s.dialogs);
     const ChosenFile file(path_);
@@ -176,7 +177,6 @@ void AddResultsFromFileOption::AddErrorFree() {
                           Icon::Question, "What to do with error free imported file") == Answer::Yes;
     // The results are in the month files before the file they came from
     // may go.
-    if (!RestorePointBeforeWriting()) return;
     if (!WriteResults()) return;
     if (erase) {
         ChosenFile file(path_);
@@ -281,7 +281,6 @@ void AddResultsFromFileOption::Command4_Click() {
         return;
     }
     busy.Done();
-    if (!RestorePointBeforeWriting()) return;
     if (!WriteResults()) return;
     s.dialogs.Message(
         "Validated results successfully added to month files\r\r"
@@ -293,6 +292,18 @@ void AddResultsFromFileOption::Command4_Click() {
 // The list's lines into the month files, and the file noted as imported.
 bool AddResultsFromFileOption::WriteResults() {
     AppState& s = State();
+    // The lines were checked against the year of the reading; the year may
+    // have changed since (Setup, Utilities, a restore) while the list stood.
+    if (s.Setup.RatingYear != year_) {
+        s.dialogs.Beep();
+        s.dialogs.Message(
+            "The rating year has changed since the file was read.\r\rNothing has been imported; "
+            "please import the file again.",
+            Buttons::Ok, Icon::Exclamation, "Recording of external match result file");
+        ResetControlCentre();
+        return false;
+    }
+    if (!RestorePointBeforeWriting()) return false;
     BusyPointer busy(s.dialogs);
     const IoResult written = WriteImportedResults(s.dir, s.Setup.RatingYear, Form().List1.lines);
     busy.Done();

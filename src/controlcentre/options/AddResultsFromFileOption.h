@@ -37,9 +37,12 @@ private:
 
     std::string path_;   // the imported file
     std::string bytes_;  // its content as read, remembered once it is imported
+    int year_ = 0;       // the rating year its lines were checked against
     // A restore point of the year's month files before the results go in;
     // false when the user would rather not go on without one.
     bool RestorePointBeforeWriting();
+    // The point, the month files and the file noted as imported; false,
+    // told to the user, when nothing was written.
     bool WriteResults();
 };
 

@@ -12,6 +12,13 @@ namespace {
 
 bool IsTournamentLine(const std::string& line) { return line.rfind("RZEP", 0) == 0 || line.rfind("RKVL", 0) == 0; }
 
+// The register's lines as the list shows them.
+std::vector<std::string> RegisterLines(const TournamentRegister& reg) {
+    SortedTextList lines;
+    for (const auto& value : reg.Values) lines.Add(IsRegisterPlaceholder(value) ? value : DashedName(value));
+    return std::vector<std::string>(lines.begin(), lines.end());
+}
+
 }  // namespace
 
 void RemoveTournamentOption::Option_Click() {
@@ -51,10 +58,8 @@ void RemoveTournamentOption::ListRegister() {
         return;
     }
     listedYear_ = static_cast<int>(ToNumber(year));
-    SortedTextList lines;
-    for (const auto& value : reg->Values) lines.Add(IsRegisterPlaceholder(value) ? value : DashedName(value));
     form.List1.Clear();
-    for (const auto& line : lines) form.List1.Add(line);
+    for (const auto& line : RegisterLines(*reg)) form.List1.Add(line);
     form.List1.visible = true;
     if (form.List1.Count() > 0) form.List1.selected = 0;
 }
@@ -66,6 +71,20 @@ void RemoveTournamentOption::RemoveSelected() {
     if (!IsTournamentLine(line)) {
         s.dialogs.Beep();
         s.dialogs.Message("Not a tournament file", Buttons::Ok, Icon::Exclamation, "Deletion not accepted");
+        return;
+    }
+    // The register is written anew from the list: one changed since it was
+    // listed (a change to default ratings, a restore, another removal) is
+    // listed again rather than undone.
+    const auto now = ReadRegister(s.dir, listedYear_);
+    if (!now || RegisterLines(*now) != form.List1.lines) {
+        s.dialogs.Beep();
+        s.dialogs.Message(
+            "The file of rating adjusting tournaments has changed since it was listed.\r\r"
+            "Please select the tournament again.",
+            Buttons::Ok, Icon::Exclamation, "Removal of tournament");
+        form.Text1.text = std::to_string(listedYear_);
+        ListRegister();
         return;
     }
     const Answer a = s.dialogs.Message("Please confirm removal of tournament " + line, Buttons::OkCancel,

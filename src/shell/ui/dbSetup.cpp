@@ -62,6 +62,10 @@ dbSetup::dbSetup(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, 
     for (size_t i = 1; i <= 9; ++i) Text[i]->setText(ToQt(core_.Form().boxes.Text[i]));
     // An open player window shows the table that was replaced.
     core_.PlayerTableReplaced = [this] { Host().PlayerTableChanged(); };
+    // A conversion or a restore elsewhere changes the record these boxes show.
+    host.OnPlayerTableChanged(this, [this] {
+        if (core_.Reload()) ShowForm();
+    });
 
     connect(Command1, &QPushButton::clicked, this, &dbSetup::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &dbSetup::Command2_Click);
