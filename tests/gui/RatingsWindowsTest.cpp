@@ -142,3 +142,35 @@ TEST(QueryGui, FiguresForTwoPlayers) {
     QApplication::processEvents();
     EXPECT_EQ(main.FindChildWindow("Query"), nullptr);
 }
+
+// The main window's close box during a run (the run lets window events in
+// to repaint): the program waits for the run to end, then closes, and no
+// statistics are written halfway through it.
+TEST(CalcWindowGui, AMainWindowCloseDuringARunWaitsForItsEnd) {
+    Fixture f(Date{2026, 12, 16});
+    PrepareDirectory(f);
+    dbh main(f.state);
+    ASSERT_EQ(main.Startup(), StartupOutcome::Running);
+    main.findChild<QAction*>("mnucalc")->trigger();
+    auto* w = qobject_cast<dbCalc*>(main.FindChildWindow("dbCalc"));
+    ASSERT_NE(w, nullptr);
+    const std::string stats = f.tmp.Get("ratstat.kvl");
+    int months = 0;
+    bool closed = true;
+    std::string statsAfterClose;
+    const auto sync = w->Core().Changed;
+    w->Core().Changed = [&] {
+        sync();
+        if (++months != 5) return;
+        closed = main.close();
+        statsAfterClose = f.tmp.Get("ratstat.kvl");
+    };
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_FALSE(closed) << "not under the run";
+    EXPECT_EQ(statsAfterClose, stats) << "nothing written halfway";
+    EXPECT_EQ(f.dialogs.LastText().rfind("Ratings successfully completed", 0), 0u) << "the run went to its end";
+    EXPECT_NE(main.FindChildWindow("dbCalc"), nullptr);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main.FindChildWindow("dbCalc"), nullptr) << "then the program closes";
+}

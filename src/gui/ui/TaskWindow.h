@@ -70,7 +70,9 @@ protected:
     template <typename F>
     void Act(F&& handler) {
         if (syncing_) return;
+        host_.ActionStarted();
         handler();
+        host_.ActionEnded();
         Sync();
     }
     // Copies the core's state into the widgets (ShowForm), guarded.

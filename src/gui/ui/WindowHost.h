@@ -42,7 +42,19 @@ public:
     void PlayerTableChanged();
     void OnPlayerTableChanged(QObject* subscriber, std::function<void()> handler);
 
+    // A handler of a task window runs (it may let window events in, to
+    // repaint): the main window's close waits until the last has ended.
+    void ActionStarted() { ++actions_; }
+    void ActionEnded() {
+        if (--actions_ == 0) ActionsEnded();
+    }
+    bool ActionRunning() const { return actions_ > 0; }
+
+protected:
+    virtual void ActionsEnded() {}
+
 private:
+    int actions_ = 0;
     struct Subscription {
         QPointer<QObject> subscriber;
         std::function<void()> handler;

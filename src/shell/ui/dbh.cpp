@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "controlcentre/ui/dbRating.h"
@@ -217,12 +218,24 @@ void dbh::OpenWindow(HostWindow window) {
 
 void dbh::ExitSequence() {
     if (exiting_) return;
+    // A close from the window manager can arrive while a handler lets
+    // window events in (a calculation, an import repainting): closing then
+    // would pull the windows and the files from under it. It waits.
+    if (ActionRunning()) {
+        closeWanted_ = true;
+        return;
+    }
     exiting_ = true;
     // Every task window does its own closing work (the player window saves
-    // the player file); hidden ones included.
+    // the player file); hidden ones included. One that refuses (a run in
+    // progress) keeps the program open.
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         if (sub->widget() == status_) continue;
-        sub->close();
+        if (!sub->close()) {
+            exiting_ = false;
+            QApplication::beep();
+            return;
+        }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SaveOnExit(state_);
@@ -232,7 +245,16 @@ void dbh::ExitSequence() {
 
 void dbh::closeEvent(QCloseEvent* event) {
     ExitSequence();
-    event->accept();
+    if (exiting_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void dbh::ActionsEnded() {
+    if (!closeWanted_) return;
+    closeWanted_ = false;
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void dbh::mnusetup_Click() {

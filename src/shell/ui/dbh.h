@@ -44,6 +44,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void ActionsEnded() override;
 
 private:
     void BuildMenus();
@@ -79,6 +80,7 @@ private:
     StatusWindow* status_ = nullptr;
     QPointer<QMdiSubWindow> statusSub_;
     bool exiting_ = false;
+    bool closeWanted_ = false;  // asked while a task window's handler ran
 };
 
 }  // namespace dorkat
