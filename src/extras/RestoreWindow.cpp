@@ -52,19 +52,29 @@ void RestoreWindow::Command1_Click() {
     std::string later;
     for (const auto& f : RestorePoints(s_.dir, s_.clock).LaterChanges(p)) later += "\r  " + f;
     if (!later.empty()) later = "\r\rLater actions also changed these files, which stay as they are now:" + later;
-    // Players entered since lose their Sys Ids, which the next players
-    // entered get again, with whatever results were typed for them.
+    // Players entered since (at the end of the table or in a void slot)
+    // lose their Sys Ids, and results typed for them count for whoever
+    // holds the Sys Id then or gets it next: they are named.
     const bool players = std::any_of(p.Files.begin(), p.Files.end(),
                                      [](const std::string& f) { return CompareNoCase(f, PlayerFileName) == 0; });
     if (players) {
         const ReadResult then = RestorePoints(s_.dir, s_.clock).ReadFile(p, PlayerFileName);
         PlayerTable table;
         const PlayerFileLoad load = then ? ParsePlayerFile(*then, table) : PlayerFileLoad::Unreadable;
-        if ((load == PlayerFileLoad::Ok || load == PlayerFileLoad::Empty) && table.PlayerCount < s_.Players.PlayerCount)
-            later += "\r\rThe players entered since then (Sys Id " + std::to_string(table.PlayerCount + 1) +
-                     (table.PlayerCount + 1 < s_.Players.PlayerCount ? " to " + std::to_string(s_.Players.PlayerCount)
-                                                                     : std::string()) +
-                     ") will no longer be there;\rresults typed for them would go to the next players entered.";
+        std::string gone;
+        int count = 0;
+        for (int id = 1; (load == PlayerFileLoad::Ok || load == PlayerFileLoad::Empty) && id <= s_.Players.PlayerCount;
+             ++id) {
+            const PlayerRecord& now = s_.Players[id];
+            if (now.PlayerStatus != StatusActive) continue;
+            if (id <= table.PlayerCount && table[id].PlayerStatus == StatusActive && table[id].Name == now.Name)
+                continue;
+            if (++count <= 10) gone += "\r  Sys Id " + std::to_string(id) + " " + Trim(now.Name);
+        }
+        if (count > 10) gone += "\r  and " + std::to_string(count - 10) + " more";
+        if (count > 0)
+            later += "\r\rThese players were not there then (entered since):" + gone +
+                     "\rResults typed for them would count for whoever holds their Sys Id then or next.";
     }
     if (s_.dialogs.Message("Put back the files as they were on " + p.When + ",\rbefore: " + p.Action + "?" + files +
                                later + "\r\rThe files as they are now are kept in a new restore point.",

@@ -110,7 +110,10 @@ void UtilWindow::Option6_Click() {
             "Please ensure backup of .kvl files before you proceed.";
         form_.Label1Visible = true;
         Notify();
-        if (NewYearConversion(s_) && PlayerTableChanged) PlayerTableChanged();
+        // Also when it was decided but not finished: the new year stands in memory.
+        const int year = s_.Setup.RatingYear;
+        const bool converted = NewYearConversion(s_);
+        if ((converted || s_.Setup.RatingYear != year) && PlayerTableChanged) PlayerTableChanged();
     }
     form_.Text1Visible = true;
     Option3_Click();

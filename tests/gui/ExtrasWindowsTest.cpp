@@ -90,14 +90,20 @@ TEST(ExtrasWindowsGui, RestorePointPutBackFromTheWindow) {
     EXPECT_NE(f.tmp.Get("player.kvl"), players) << "declined: nothing put back";
     EXPECT_EQ(f.dialogs.LastText().find("entered since"), std::string::npos);
 
-    // Players entered after the point are named in the question.
-    f.state.Players.PlayerCount = 4;
+    // Players entered after the point, at the end or in a slot that held
+    // someone else then, are named in the question.
+    const PlayerRecord second = f.state.Players[2];
+    f.state.Players.PlayerCount = 3;
+    f.state.Players[2].Name = "Ann";
+    f.state.Players[3].Name = "Carl";
     f.dialogs.answers = {Answer::No};
     QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_NE(f.dialogs.LastText().find("The players entered since then (Sys Id 3 to 4) will no longer be there"),
+    EXPECT_NE(f.dialogs.LastText().find("These players were not there then (entered since):\r  Sys Id 2 Ann\r  Sys Id "
+                                        "3 Carl\rResults typed for them"),
               std::string::npos)
         << f.dialogs.LastText();
     f.state.Players.PlayerCount = 2;
+    f.state.Players[2] = second;
 
     f.dialogs.answers = {Answer::Yes};
     QTest::mouseClick(w->Command1, Qt::LeftButton);

@@ -87,9 +87,24 @@ TEST(UtilWindow, NewYearOnTheWrongDateReturnsToRatingAdjustments) {
     std::vector<bool> label1Shown;
     jan.w.Changed = [&] { label1Shown.push_back(jan.w.Form().Label1Visible); };
     jan.dialogs.answers = {Answer::No, Answer::Ok};
+    int told = 0;
+    jan.w.PlayerTableChanged = [&] { ++told; };
     jan.w.Option6_Click();
     EXPECT_EQ(label1Shown, (std::vector<bool>{false, true})) << "the explanation stands while the questions are put";
     EXPECT_EQ(jan.state.Setup.RatingYear, 2027);
     EXPECT_EQ(jan.state.Players[2].PlayerStatus, StatusVoid);
     EXPECT_EQ(jan.w.Form().option, UtilForm::Option::Option3);
+    EXPECT_EQ(told, 1) << "open windows follow the new year";
+
+    // Decided but not finished: the new year stands in memory, and the open
+    // windows are told so as well.
+    Util decided(Date{2027, 1, 1});
+    decided.state.Setup.RatingYear = 2026;
+    decided.dir.failDecided = true;
+    decided.dialogs.answers = {Answer::No, Answer::Ok};
+    int toldDecided = 0;
+    decided.w.PlayerTableChanged = [&] { ++toldDecided; };
+    decided.w.Option6_Click();
+    EXPECT_EQ(decided.state.Setup.RatingYear, 2027);
+    EXPECT_EQ(toldDecided, 1);
 }
