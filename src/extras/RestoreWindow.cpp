@@ -49,8 +49,9 @@ void RestoreWindow::Command1_Click() {
     for (const auto& f : p.Absent) files += "\r  " + f + " (removed)";
     // Later actions changed other files too: putting back this point alone
     // leaves them, and the user decides knowing it.
+    RestorePoints points(s_.dir, s_.clock);
     std::string later;
-    for (const auto& f : RestorePoints(s_.dir, s_.clock).LaterChanges(p)) later += "\r  " + f;
+    for (const auto& f : points.LaterChanges(p)) later += "\r  " + f;
     if (!later.empty()) later = "\r\rLater actions also changed these files, which stay as they are now:" + later;
     // Players entered since (at the end of the table or in a void slot)
     // lose their Sys Ids, and results typed for them count for whoever
@@ -58,13 +59,13 @@ void RestoreWindow::Command1_Click() {
     const bool players = std::any_of(p.Files.begin(), p.Files.end(),
                                      [](const std::string& f) { return CompareNoCase(f, PlayerFileName) == 0; });
     if (players) {
-        const ReadResult then = RestorePoints(s_.dir, s_.clock).ReadFile(p, PlayerFileName);
+        const ReadResult then = points.ReadFile(p, PlayerFileName);
         PlayerTable table;
         const PlayerFileLoad load = then ? ParsePlayerFile(*then, table) : PlayerFileLoad::Unreadable;
+        const bool readable = load == PlayerFileLoad::Ok || load == PlayerFileLoad::Empty;
         std::string gone;
         int count = 0;
-        for (int id = 1; (load == PlayerFileLoad::Ok || load == PlayerFileLoad::Empty) && id <= s_.Players.PlayerCount;
-             ++id) {
+        for (int id = 1; readable && id <= s_.Players.PlayerCount; ++id) {
             const PlayerRecord& now = s_.Players[id];
             if (now.PlayerStatus != StatusActive) continue;
             if (id <= table.PlayerCount && table[id].PlayerStatus == StatusActive && table[id].Name == now.Name)
@@ -80,7 +81,6 @@ void RestoreWindow::Command1_Click() {
                                later + "\r\rThe files as they are now are kept in a new restore point.",
                            Buttons::YesNo, Icon::Question, kTitle) != Answer::Yes)
         return;
-    RestorePoints points(s_.dir, s_.clock);
     s_.dialogs.Busy(true);
     const IoResult r = points.Restore(p);
     s_.dialogs.Busy(false);

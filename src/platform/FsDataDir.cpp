@@ -230,14 +230,18 @@ ReadResult FsDataDir::Read(const std::string& name) const {
     return ReadPath(Resolve(name), false);
 }
 
+namespace {
+const char* const FinishedAtRestart =
+    " is not finished yet.\rPlease close the program and start it again; that finishes the change";
+}  // namespace
+
 IoResult FsDataDir::Held(const std::string& name) const {
     if (unfinished_.empty()) return {};
     const std::string file = fs::path(Resolve(name)).filename().string();
     for (const std::string& waiting : unfinished_)
         if (SameIgnoringCase(waiting, file))
             return IoResult::Fail("Cannot write " + (fs::path(path_) / file).string() +
-                                  ": an earlier change of this file is not finished yet.\r"
-                                  "Please close the program and start it again; that finishes the change");
+                                  ": an earlier change of this file" + FinishedAtRestart);
     return {};
 }
 
@@ -268,11 +272,8 @@ IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) { return 
 // Every step can be made again: one already made is passed over.
 IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
     if (!unfinished_.empty())
-        return IoResult::Fail(
-            "Cannot change " +
-            (files.empty() ? (moves.empty() ? path_ : Resolve(moves.front().from)) : Resolve(files.front().name)) +
-            ": an earlier change is not finished yet.\r"
-            "Please close the program and start it again; that finishes the change");
+        return IoResult::Fail("Cannot change " + (files.empty() ? path_ : Resolve(files.front().name)) +
+                              ": an earlier change" + FinishedAtRestart);
     std::vector<std::pair<std::string, std::string>> writes;  // temporary path, target path
     const auto dropTemps = [&writes] {
         for (const auto& w : writes) ::unlink(w.first.c_str());

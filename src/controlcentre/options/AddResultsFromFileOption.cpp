@@ -34,6 +34,7 @@ const char* const CorrectionInstructions =
 const char* const ImportHeader = "  Date      Player1  Player2 Res";
 
 const char* const NoErrorsQuestion = "No errors detected\rDo you wish to add these results to month files?";
+const std::string DontImportAgain = "Don't import this file again (better move, rename or erase)";
 
 // The file the user chose, through the same data-directory layer as every
 // other file: the folder it lies in, and its bare name there.
@@ -184,11 +185,10 @@ void AddResultsFromFileOption::AddErrorFree() {
         if (removed)
             s.dialogs.Message("OK, " + PathForMessage(path_) + " has been erased");
         else
-            s.dialogs.Message("OK, " + PathForMessage(path_) + " could not be erased:\r" + removed.error +
-                              "\rDon't import this file again (better move, rename or erase)");
+            s.dialogs.Message("OK, " + PathForMessage(path_) + " could not be erased:\r" + removed.error + "\r" +
+                              DontImportAgain);
     } else {
-        s.dialogs.Message("OK, " + PathForMessage(path_) +
-                          " is untouched.\rDon't import this file again (better move, rename or erase)");
+        s.dialogs.Message("OK, " + PathForMessage(path_) + " is untouched.\r" + DontImportAgain);
     }
     s.dialogs.Message("Match results successfully added to month files");
     ResetControlCentre();
@@ -282,9 +282,7 @@ void AddResultsFromFileOption::Command4_Click() {
     }
     busy.Done();
     if (!WriteResults()) return;
-    s.dialogs.Message(
-        "Validated results successfully added to month files\r\r"
-        "Don't import this file again (better move, rename or erase)");
+    s.dialogs.Message("Validated results successfully added to month files\r\r" + DontImportAgain);
     ResetControlCentre();
     Window().Option_Click(CcOption::FileOverview);
 }
@@ -307,21 +305,14 @@ bool AddResultsFromFileOption::WriteResults() {
     BusyPointer busy(s.dialogs);
     const IoResult written = WriteImportedResults(s.dir, s.Setup.RatingYear, Form().List1.lines);
     busy.Done();
-    if (!written) {
-        s.dialogs.Beep();
-        // Decided but not finished: the next start writes the results, so
-        // the file counts as imported and must not be imported again.
-        if (written.decided) {
-            AfterImport(s, PathForMessage(path_), bytes_);
-            s.dialogs.Message("Error writing file\r\r" + written.error +
-                              "\r\rDon't import this file again (better move, rename or erase)");
-        } else {
-            s.dialogs.Message("Error writing file\r\r" + written.error);
-        }
-        return false;
-    }
-    AfterImport(s, PathForMessage(path_), bytes_);
-    return true;
+    // Decided but not finished: the next start writes the results, so the
+    // file counts as imported and must not be imported again.
+    if (written || written.decided) AfterImport(s, PathForMessage(path_), bytes_);
+    if (written) return true;
+    s.dialogs.Beep();
+    s.dialogs.Message("Error writing file\r\r" + written.error +
+                      (written.decided ? "\r\r" + DontImportAgain : std::string()));
+    return false;
 }
 
 bool AddResultsFromFileOption::RestorePointBeforeWriting() {

@@ -64,7 +64,7 @@ dbSetup::dbSetup(WindowHost& host, QWidget* parent) : TaskWindow(host, kTraits, 
     core_.PlayerTableReplaced = [this] { Host().PlayerTableChanged(); };
     // A conversion or a restore elsewhere changes the record these boxes show.
     host.OnPlayerTableChanged(this, [this] {
-        if (core_.Reload()) ShowForm();
+        if (core_.Reload()) Sync();
     });
 
     connect(Command1, &QPushButton::clicked, this, &dbSetup::Command1_Click);
