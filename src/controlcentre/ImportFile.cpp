@@ -73,18 +73,8 @@ Player CheckPlayer(std::string_view v, const ImportRules& rules, char (&digits)[
     if (IdNumber(v, n)) {
         const bool whole = n == std::floor(n);
         if (whole && n >= 1 && n <= rules.playerCount) return {v, static_cast<int>(n)};
-        if (n > rules.playerCount && rules.members) {
-            if (const int id = rules.members->Find(v)) return found(id);
-            if (whole && n < 1e9) {
-                // The number in its plain digits ("0123456" as "123456");
-                // when that is the text already, it was looked for above.
-                char plain[16];
-                const auto r = std::to_chars(plain, plain + sizeof plain, static_cast<long>(n));
-                const std::string_view text(plain, static_cast<size_t>(r.ptr - plain));
-                if (text != v)
-                    if (const int id = rules.members->Find(text)) return found(id);
-            }
-        }
+        if (n > rules.playerCount && rules.members)
+            if (const int id = rules.members->FindNumber(v, n)) return found(id);
         return {v, 0};
     }
     if (v.size() >= 2 && rules.members)

@@ -1,6 +1,7 @@
 #include "controlcentre/TournamentValidation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -204,6 +205,17 @@ int MembershipIndex::Find(std::string_view number) const {
     }
 }
 
+int MembershipIndex::FindNumber(std::string_view text, double value) const {
+    if (const int id = Find(text)) return id;
+    // Only a whole number has plain digits; when they are the text already,
+    // it was looked for above.
+    if (value != std::floor(value) || value < 1 || value >= 1e9) return 0;
+    char plain[16];
+    const auto r = std::to_chars(plain, plain + sizeof plain, static_cast<long>(value));
+    const std::string_view digits(plain, static_cast<size_t>(r.ptr - plain));
+    return digits == TrimBlanks(text) ? 0 : Find(digits);
+}
+
 std::vector<NonMatchingEntry> FindNonMatchingParticipants(std::string_view bytes, int playerCount,
                                                           const MembershipIndex& members,
                                                           const ZepParticipants* participants) {
@@ -218,7 +230,7 @@ std::vector<NonMatchingEntry> FindNonMatchingParticipants(std::string_view bytes
         const FieldView* texts[2] = {&r.WinnerId, &r.LoserId};
         const FieldView* numbers[2] = {&r.WinnerParticipantNo, &r.LoserParticipantNo};
         for (int i = 0; i < 2; ++i) {
-            if (!NeedsLookup(ids[i], playerCount) || members.Find(texts[i]->text)) continue;
+            if (!NeedsLookup(ids[i], playerCount) || members.FindNumber(texts[i]->text, ids[i].value)) continue;
             double number = 0;
             const long no = IdNumber(numbers[i]->text, number) ? RoundHalfEven(number) : 0;
             // A participant number the participant file does not hold names
@@ -258,7 +270,7 @@ ValidatedTournament ValidateTournamentFile(std::string_view bytes, int playerCou
             double newIds[2] = {ids[0].value, ids[1].value};
             for (int i = 0; i < 2; ++i) {
                 if (!NeedsLookup(ids[i], playerCount)) continue;
-                const int found = members.Find(texts[i]->text);
+                const int found = members.FindNumber(texts[i]->text, ids[i].value);
                 values[i] = found;
                 newIds[i] = found ? found : NonMatchingId;
                 replaced[i] = found ? found : NonMatchingId;

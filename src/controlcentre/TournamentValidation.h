@@ -24,6 +24,9 @@ public:
     // equals `number`, without regard to case or surrounding blanks; 0 when
     // there is none.
     int Find(std::string_view number) const;
+    // The same for an id read as the number `value`: as written, or else in
+    // its plain digits ("0123456" as "123456").
+    int FindNumber(std::string_view text, double value) const;
     // A player added after the index was built.
     void Add(std::string_view number, int sysId);
 

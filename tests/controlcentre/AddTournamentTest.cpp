@@ -190,6 +190,20 @@ TEST(AddTournament, AddPlayersRefusesAKnownMembershipNumberAndNoKeepsTheList) {
     EXPECT_EQ(f.tmp.Get("ZEPR2026.DAT"), "\"No ZEP files\"\r\n");
 }
 
+TEST(AddTournament, AddPlayersSavesThePlayerFileEvenWhenNobodyIsAdded) {
+    TournamentFixture f;
+    f.PutTournament("RZEP1234.DAT", "\"20261120\"\r\n1,200002,0,4,\" \"\r\n");
+    f.Add("RZEP-1234.DAT");
+    ASSERT_EQ(f.cc.Form().List2.Count(), 1);
+    f.state.Players[2].MembershipNo = TextOrNumber::Number(200002);
+    f.cc.List2_Click(0);
+    f.dialogs.shown.clear();
+    f.dialogs.answers = {Answer::Ok, Answer::No};
+    f.cc.Command3_Click();
+    EXPECT_EQ(f.state.Players.PlayerCount, 3);
+    EXPECT_EQ(f.tmp.Get("player.kvl"), FormatPlayerFile(f.state.Players)) << "the table as it stands";
+}
+
 TEST(AddTournament, AFullPlayerTableStopsTheAdditionWithTheMarksKept) {
     TournamentFixture f;
     f.PutTournament("RZEP1234.DAT", "\"20261120\"\r\n100001,200001,1,3,\" \"\r\n1,200002,0,4,\" \"\r\n");
@@ -306,4 +320,19 @@ TEST(TournamentValidation, MembershipNumbersIgnoreCaseAndNineNinesFindsNobody) {
     EXPECT_EQ(index.Find(" ab123 "), 1);
     EXPECT_EQ(index.Find("999999"), 0);
     EXPECT_EQ(index.Find("12345"), 0);
+}
+
+// An id read as a number is the number: written with a leading zero it
+// still names the player whose membership number is that number.
+TEST(TournamentValidation, AnIdWithLeadingZerosIsTheNumberItReads) {
+    Fixture f;
+    f.AddPlayer("Adams", 1600, "123456");
+    f.AddPlayer("Brown", 1600, "0777");
+    const MembershipIndex index(f.state.Players);
+    EXPECT_EQ(index.FindNumber("0123456", 123456), 1);
+    EXPECT_EQ(index.FindNumber("0777", 777), 2) << "as written first";
+    EXPECT_EQ(index.FindNumber("0654321", 654321), 0);
+    const ValidatedTournament v = ValidateTournamentFile("\"20261120\"\r\n0123456,88888,1,2,\" \"\r\n", 2, index);
+    EXPECT_EQ(v.bytes, "\"kontrol\"\r\n\"20261120\"\r\n1,999999,1,2,\" \"\r\n");
+    EXPECT_EQ(v.bypassed, 0);
 }

@@ -380,20 +380,24 @@ void AddTournamentOption::Command3_Click() {
         form.List1.selected = form.List1.Count() - 1;
     }
 
-    if (t.PlayerCount != countBefore) {
-        const IoResult saved = SavePlayerFile(s);
-        if (!saved) {
-            // What the file does not hold must not stay in the table: the
-            // marks stay, so that the players can be added again.
+    // Saved even when nobody was added: the file then takes the table's form
+    // of what was read (numbers corrected on loading, say).
+    const IoResult saved = SavePlayerFile(s);
+    if (!saved) {
+        // What the file does not hold must not stay in the table: the
+        // marks stay, so that the players can be added again.
+        if (t.PlayerCount != countBefore) {
             for (int id = countBefore + 1; id <= t.PlayerCount; ++id) t[id] = PlayerRecord{};
             t.PlayerCount = countBefore;
             t.ActiveCount = activeBefore;
             form.List1.lines.resize(static_cast<size_t>(list1Before));
             form.List1.itemData.resize(static_cast<size_t>(list1Before));
             form.List1.selected = list1Before > 1 ? 0 : -1;
-            ReportWrite(s, saved);
-            return;
         }
+        ReportWrite(s, saved);
+        return;
+    }
+    if (t.PlayerCount != countBefore) {
         s.RankingCache.Clear();
         if (Window().PlayerTableChanged) Window().PlayerTableChanged();
     }
