@@ -81,7 +81,8 @@ void ExportToTournament(AppState& s, SortedTextList& list1, const std::function<
         return;
     }
     const auto typed = d.Input("Tournament Code:");
-    if (!typed || Trim(*typed).empty()) return;
+    // Blanks are a code too: they name no tournament, which is said.
+    if (!typed || typed->empty()) return;
     const std::string code = TournamentCodeOf(*typed);
 
     std::optional<ZepRound> round;

@@ -114,6 +114,11 @@ std::string ToUpper(std::string_view s) {
             c = static_cast<char>(u - 32);
         else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
             c = static_cast<char>(u - 32);
+        // The Windows-1252 small letters whose capitals lie below 0xC0.
+        else if (u == 0x9A || u == 0x9C || u == 0x9E)
+            c = static_cast<char>(u - 16);
+        else if (u == 0xFF)
+            c = static_cast<char>(0x9F);
     }
     return r;
 }

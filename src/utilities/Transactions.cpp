@@ -39,8 +39,9 @@ int SysIdOf(const PlayerTable& table, const std::string& id) {
 
 PlayerLookup FindAdjustmentPlayer(const PlayerTable& table, const std::string& typed, AdjustmentPlayer& out) {
     if (typed.empty()) return PlayerLookup::Ignored;
+    // Only leading blanks go: "12345 " is not the membership number 12345.
     // Blanks alone are a membership number that no player has.
-    const std::string text = Trim(typed);
+    const std::string text = TrimLeft(typed);
     if (text.empty()) return PlayerLookup::NotFound;
     int sysId = 0;
     if (IsNumeric(text)) {

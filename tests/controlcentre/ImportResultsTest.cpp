@@ -186,7 +186,7 @@ TEST(ImportResults, UnreadableFilesListNothing) {
 
 TEST(ImportResults, CorrectionModeCorrectsTogglesDeletesAndSaves) {
     ImportFixture f;
-    f.dialogs.inputs = {"7", "2"};
+    f.dialogs.inputs = {"7", " ", "2"};
     f.Import("20261202,1,2,1\r\n2026111,9,2,1\r\n20261204,1,1,0\r\n");
     const ControlCentreForm& k = f.cc.Form();
     EXPECT_EQ(f.dialogs.events[1], "beep");
@@ -194,6 +194,7 @@ TEST(ImportResults, CorrectionModeCorrectsTogglesDeletesAndSaves) {
               "input: 2 errors detected. You have 2 choices:\r\r1. Inspect the file\r"
               "2. Correct all errors and add the results to month files\r\rPlease enter 1 or 2");
     EXPECT_EQ(f.dialogs.events[3], f.dialogs.events[2]) << "any other answer asks again";
+    EXPECT_EQ(f.dialogs.events[4], f.dialogs.events[2]) << "blanks are an answer too";
     EXPECT_EQ(f.dialogs.shown.back().text,
               "OK. Select each line with error(s) and correct.\rClick the Save button when you are ready.\r"
               "You may delete a transaction by selecting\rit and clicking Delete.");

@@ -190,10 +190,12 @@ TEST_F(ZepExportTest, DeletedPlayerIsSentWithWhatTheTableStillHolds) {
 TEST_F(ZepExportTest, MissingFilesAndFailuresWriteNothing) {
     Select(adams);
     // No round file: the code names no tournament.
-    f.dialogs.inputs = {std::string("none")};
-    ExportToTournament(f.state, list);
-    EXPECT_EQ(f.dialogs.LastText(), "Tournament code not found\rDid you create the tournament?");
-    EXPECT_EQ(f.dialogs.beeps, 1);
+    for (const char* code : {"none", "  "}) {
+        f.dialogs.inputs = {std::string(code)};
+        ExportToTournament(f.state, list);
+        EXPECT_EQ(f.dialogs.LastText(), "Tournament code not found\rDid you create the tournament?") << code;
+    }
+    EXPECT_EQ(f.dialogs.beeps, 2);
 
     // No setup file: the setup message and the export stops there.
     f.tmp.Put("NOSErund.dat", Round(0, 32));
@@ -206,7 +208,7 @@ TEST_F(ZepExportTest, MissingFilesAndFailuresWriteNothing) {
     Tournament("FAIL", Round(0, 32), SetupFile(64, false));
     f.dialogs.answers = {Answer::Cancel};
     Run("fail");
-    EXPECT_EQ(f.dialogs.shown.size(), 3u);
+    EXPECT_EQ(f.dialogs.shown.size(), 4u);
     f.dialogs.inputs.clear();
     f.dir.failWrites = true;
     Run("fail");

@@ -134,4 +134,12 @@ TEST(Text, Windows1252AtTheEdge) {
     EXPECT_FALSE(IsStorableText("two\rlines"));
     EXPECT_TRUE(IsStorableText("Ærø, 3"));
     EXPECT_LT(CompareNoCase(std::string("\xE6") + "ble", std::string("\xC6") + "BLF"), 0);
+    // Upper case is the inverse of folding, for every letter that has both.
+    for (int c = 0; c < 256; ++c) {
+        const std::string small(1, FoldCase(static_cast<char>(c)));
+        if (small[0] != static_cast<char>(c)) {
+            EXPECT_EQ(ToUpper(small), std::string(1, static_cast<char>(c))) << c;
+        }
+    }
+    EXPECT_EQ(ToUpper("\xF7\xDF"), "\xF7\xDF") << "the division sign and sharp s stay";
 }

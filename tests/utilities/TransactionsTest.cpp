@@ -68,6 +68,8 @@ TEST(Transactions, NoMembershipNumberMatchesBySysIdAlone) {
     EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "-4", p), PlayerLookup::Ignored);
     EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "", p), PlayerLookup::Ignored);
     EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "   ", p), PlayerLookup::NotFound);
+    EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "12345 ", p), PlayerLookup::NotFound) << "a trailing blank stays";
+    EXPECT_EQ(FindAdjustmentPlayer(f.state.Players, "2 ", p), PlayerLookup::Found) << "a Sys Id is a number";
 }
 
 TEST(Transactions, NoResultsFoundAndNoRegister) {

@@ -153,7 +153,7 @@ void AddResultsFromFileOption::ImportResultFile() {
                                "Please enter 1 or 2";
     while (true) {
         const auto answer = s.dialogs.Input(prompt, "What to do with this file");
-        if (!answer || Trim(*answer).empty()) return;
+        if (!answer || answer->empty()) return;
         const std::string choice = Trim(*answer);
         if (choice == "1") return;
         if (choice == "2") break;
