@@ -16,9 +16,13 @@ struct IoResult {
     // Failed after a change of several files was decided: it is finished
     // when the program next starts, so the new contents are what counts.
     bool decided = false;
+    // Refused, and nothing written, while such a change waits for the next
+    // start: the disk is not at fault.
+    bool held = false;
     explicit operator bool() const { return ok; }
     static IoResult Fail(std::string why) { return IoResult{false, std::move(why)}; }
     static IoResult Decided(std::string why) { return IoResult{false, std::move(why), true}; }
+    static IoResult HeldBack(std::string why) { return IoResult{false, std::move(why), false, true}; }
 };
 
 // Outcome of reading a whole file: its bytes, or whether it is not there or

@@ -240,8 +240,8 @@ IoResult FsDataDir::Held(const std::string& name) const {
     const std::string file = fs::path(Resolve(name)).filename().string();
     for (const std::string& waiting : unfinished_)
         if (SameIgnoringCase(waiting, file))
-            return IoResult::Fail("Cannot write " + (fs::path(path_) / file).string() +
-                                  ": an earlier change of this file" + FinishedAtRestart);
+            return IoResult::HeldBack("Cannot write " + (fs::path(path_) / file).string() +
+                                      ": an earlier change of this file" + FinishedAtRestart);
     return {};
 }
 
@@ -272,8 +272,8 @@ IoResult FsDataDir::WriteTogether(const std::vector<FileBytes>& files) { return 
 // Every step can be made again: one already made is passed over.
 IoResult FsDataDir::ChangeTogether(const std::vector<FileBytes>& files, const std::vector<FileMove>& moves) {
     if (!unfinished_.empty())
-        return IoResult::Fail("Cannot change " + (files.empty() ? path_ : Resolve(files.front().name)) +
-                              ": an earlier change" + FinishedAtRestart);
+        return IoResult::HeldBack("Cannot change " + (files.empty() ? path_ : Resolve(files.front().name)) +
+                                  ": an earlier change" + FinishedAtRestart);
     std::vector<std::pair<std::string, std::string>> writes;  // temporary path, target path
     const auto dropTemps = [&writes] {
         for (const auto& w : writes) ::unlink(w.first.c_str());

@@ -26,10 +26,12 @@ IoResult SavePlayerAndStatsFiles(AppState& s) { return s.dir.WriteTogether(Playe
 bool ReportWrite(AppState& s, const IoResult& r) {
     if (r.ok) return true;
     s.dialogs.Beep();
-    // A change decided but not finished says itself when it is finished.
-    s.dialogs.Message("The file could not be written:\r" + r.error +
-                          (r.decided ? "\r\rPlease check the disk." : "\r\rNothing was saved; please check the disk."),
-                      Buttons::Ok, Icon::Critical, "File error");
+    // A change decided but not finished says itself when it is finished; a
+    // write held back says what to do instead.
+    const char* const advice = r.decided ? "\r\rPlease check the disk."
+                               : r.held  ? "\r\rNothing was saved."
+                                         : "\r\rNothing was saved; please check the disk.";
+    s.dialogs.Message("The file could not be written:\r" + r.error + advice, Buttons::Ok, Icon::Critical, "File error");
     return false;
 }
 

@@ -243,6 +243,22 @@ TEST(FailedWrites, NameTheFileKeepTheOldOneAndReportNothingAsSaved) {
     }
 }
 
+// The last words of the message say whether anything counts and whether the
+// disk is to blame.
+TEST(FailedWrites, TheMessageSaysWhatWasSaved) {
+    const std::pair<IoResult, const char*> cases[] = {
+        {IoResult::Fail("Cannot write x"), "Cannot write x\r\rNothing was saved; please check the disk."},
+        {IoResult::Decided("Cannot replace x"), "Cannot replace x\r\rPlease check the disk."},
+        {IoResult::HeldBack("Cannot write x: restart"), "Cannot write x: restart\r\rNothing was saved."},
+    };
+    for (const auto& [result, text] : cases) {
+        Fixture f;
+        EXPECT_FALSE(ReportWrite(f.state, result));
+        ASSERT_EQ(f.dialogs.shown.size(), 1u);
+        EXPECT_EQ(f.dialogs.shown[0].text, std::string("The file could not be written:\r") + text);
+    }
+}
+
 // The same on a real full disk: DORKAT_FULL_DISK_DIR names an empty folder on
 // a small file system of its own (scripts/full-disk.sh mounts a tmpfs for
 // it); without it the test is skipped.

@@ -196,6 +196,7 @@ TEST(FsDataDirSafety, AfterAChangeLeftToTheNextStartNothingIsWrittenOverIt) {
     const IoResult later = dir.Write("PLAYER.KVL", "newer players");
     EXPECT_FALSE(later);
     EXPECT_FALSE(later.decided);
+    EXPECT_TRUE(later.held);
     EXPECT_NE(later.error.find("player.kvl"), std::string::npos) << later.error;
     EXPECT_FALSE(dir.Append("rs202601.dat", "x"));
     EXPECT_FALSE(dir.Remove("RS202601.DAT"));
@@ -205,7 +206,7 @@ TEST(FsDataDirSafety, AfterAChangeLeftToTheNextStartNothingIsWrittenOverIt) {
     EXPECT_FALSE(dir.Copy("RS202601.DAT", "player.kvl"));
     // Any change of several files would replace the journal, an empty one too.
     EXPECT_FALSE(dir.WriteTogether({{"ratstat.kvl", "stats"}}));
-    EXPECT_FALSE(dir.ChangeTogether({}, {}));
+    EXPECT_TRUE(dir.ChangeTogether({}, {}).held);
     EXPECT_EQ(tmp.Get("player.kvl"), "new players");
     EXPECT_EQ(tmp.Get("RS202601.DAT"), "january");
     EXPECT_EQ(tmp.Get("ratstat.kvl"), "stats");
