@@ -107,19 +107,17 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 }
 
 std::string ToUpper(std::string_view s) {
+    // The inverse of folding: each capital that folds to a small letter.
+    static const auto table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(c);
+        const unsigned char* fold = FoldTable();
+        for (int c = 0; c < 256; ++c)
+            if (fold[c] != c) t[fold[c]] = static_cast<unsigned char>(c);
+        return t;
+    }();
     std::string r(s);
-    for (char& c : r) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 'a' && u <= 'z')
-            c = static_cast<char>(u - 32);
-        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
-            c = static_cast<char>(u - 32);
-        // The Windows-1252 small letters whose capitals lie below 0xC0.
-        else if (u == 0x9A || u == 0x9C || u == 0x9E)
-            c = static_cast<char>(u - 16);
-        else if (u == 0xFF)
-            c = static_cast<char>(0x9F);
-    }
+    for (char& c : r) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
     return r;
 }
 
